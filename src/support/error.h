@@ -42,6 +42,7 @@ enum class Error : int {
     throat_wider_than_inlet = 800,
     no_valid_start_point = 900,
     fan_ratio_search_missed = 901,
+    mixer_size_missed = 902,
     burner_temperature_not_achievable = 966,
     burner_search_failed = 967,
     fault = 999,  ///< a result that is not finite, or an iteration variable without influence

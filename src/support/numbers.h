@@ -2,9 +2,11 @@
 
 // Numbers to and from text, with "." as the decimal separator whatever the host's locale says.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,10 @@ inline int truncated(double x) {
 /// Halves go to the even neighbour; otherwise as `truncated`.
 inline int nearest_integer(double x) {
     return truncated(std::rint(x));
+}
+
+inline bool all_finite(std::span<const double> values) {
+    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
 constexpr double square(double x) {

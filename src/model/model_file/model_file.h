@@ -1,0 +1,64 @@
+#pragma once
+
+// What the readers of the model file's sections share.
+
+#include <string>
+#include <string_view>
+
+#include "model/ZUV_Diskop.h"
+#include "model/catalogue.h"
+#include "support/ini_store.h"
+
+namespace zuv {
+
+/// The whole numbers that a key may have, and the error for any other.
+struct Choices {
+    int first;
+    int last;
+    ModelError error;
+};
+
+/// A model file while it is read: its sections, and the first fault found in them.
+class ModelFile : public IniStore {
+public:
+    using IniStore::IniStore;
+
+    ModelError error() const { return error_; }
+    void report(ModelError fault) {
+        if (error_ == ModelError::none) error_ = fault;
+    }
+
+    /// An integer or enumerator. One outside `choices` is reported, and gives `fallback` as a missing one does.
+    template <typename T>
+    T choice(const IniSection& from, std::string_view key, T fallback, Choices choices) {
+        const int value = from.integer(key, static_cast<int>(fallback));
+        if (value >= choices.first && value <= choices.last) return static_cast<T>(value);
+        report(choices.error);
+        return fallback;
+    }
+
+private:
+    ModelError error_ = ModelError::none;
+};
+
+/// "Trial3", "Station 12".
+inline std::string numbered(std::string_view name, int n) {
+    return std::string(name) + std::to_string(n);
+}
+
+/// [Input] and [InputShow].
+void read_inputs(ModelFile& file);
+/// At level of detail 0 a hidden switch, and one in a position that is not offered, goes to position 1.
+void keep_to_offered_position(option& the_switch);
+
+void read_composed_values(const ModelFile& file);
+void read_general_tables(ModelFile& file);
+
+/// The four iteration sets and [Optimization]; false at a row that cannot be converted.
+[[nodiscard]] bool read_iterations(const ModelFile& file);
+
+void ReadLimiterSettings(ModelFile& file);
+void read_control_tables(ModelFile& file);
+void ReadMapScalingIniFile(ModelFile& file);
+
+}  // namespace zuv

@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "cycle/ZUV_ALLMaps.h"
+#include "cycle/ZUV_Compressors.h"
+#include "cycle/ZUV_Xfanm.h"
+#include "cycle/ZUV_turbines.h"
+#include "formulas/ZUV_Cp_val.h"
+#include "model/ZUV_Tools1.h"
+#include "model/missing_data.h"
+#include "offdesign/ZUV_Offdinpt.h"
+#include "support/text.h"
+
+namespace zuv {
+namespace {
+
+std::string_view descriptive_text(std::string_view name) {
+    return trim(columns(name, 9, 39));
+}
+
+/// Reads the standard maps and scales them to the design point.
+void Standard1Click() {
+    mode.StandardMaps = true;
+    if (read_all_maps({.standard = true, .scaled = true}) != Component::none) return;
+    mode.ScalingAvailable = true;
+    point_input(PointInput::ZXN_HPC).i_value = 1;
+    for (Turbomachine* machine : std::initializer_list<Turbomachine*>{&LPC, &IPC, &HPA, &HPC, &HPT, &IPT, &LPT}) {
+        machine->map_scaled = machine->rescale = machine->map_available;
+    }
+}
+
+void check_composed_values() {
+    composed.ComposedValuesAreChecked = false;
+    CheckComposedValues();
+}
+
+void refresh_composed_values() {
+    check_composed_values();
+    for (int m = 1; m <= composed.HighestDefinedCpvalIndex; ++m) {
+        ComposedValue& value = composed.active[m];
+        if (value.formula_defined && check_formula(m, value.formula).error != FormulaError::none) {
+            value.formula_defined = false;
+        } else {
+            calculate_composed_values(m);
+        }
+    }
+}
+
+void clear_unused_vane_settings() {
+    if (variable_geometry.Variable_geometry != VariableCompressor::none) return;
+    for (Input& input : catalogue.od_data[od_group::operating_point].inputs()) {
+        if (begins_with(input.i_name, "d_VG")) input.i_value = 0;
+    }
+}
+
+/// A target must have a value, and cannot be a limiter's quantity as well.
+bool AdditionalIterationDefinitionError(const IterationRow& row) {
+    if (get_output_value(false, row.target_name) == NotFound) return true;
+    const std::string_view formula = trim(columns(row.target_name, 9, static_cast<int>(row.target_name.size())));
+    return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
+                       [formula](const TLimiter& limiter) {
+                           return limiter.on && limiter.index > 0 && composed.active[limiter.index].formula == formula;
+                       });
+}
+
+/// By its descriptive text or, failing that, by its key.
+template <typename Completion>
+std::optional<std::string> full_name(Completion complete, std::string_view name) {
+    std::optional<std::string> found = complete(false, name, NamePart::text);
+    return found ? found : complete(false, name, NamePart::key);
+}
+
+void solve_point() {
+    const PointOutcome outcome = calculate_off_design_point();
+    mode.Converged = outcome.solved();
+    mode.ValidCycle = outcome.valid;
+}
+
+}  // namespace
+
+void TOffDesInput::FormActivate() {
+    mode.Design = false;
+    mode.Converged = false;
+    mode.TransientSchedules = false;
+    mode.ApplyAnSynFactors = false;
+    SelectCPDefinition();
+    check_composed_values();
+
+    if (limiters.PowerSelection == PowerSetting::to_maximum) RunToMaxBtnClick();
+    if (!mode.ScalingAvailable) Standard1Click();
+    if (!mode.ScalingAvailable) return;
+
+    list_variable_inputs();
+    set_max_power();
+    continue_from_present_inputs();
+    solve_point();
+}
+
+void TOffDesInput::OkBtnClick() {
+    mode.Design = false;
+    mode.Converged = false;
+    switches.SEPRDef = 1;
+
+    // A value entered now takes effect at the next request.
+    const PromptOutcome prompts = CheckForDummyData(false, false);
+    if (prompts.canceled || prompts.modified) return;
+    if (!UpdateLimiterInformation()) return;
+    clear_unused_vane_settings();
+    refresh_composed_values();
+    ClearRecentOperands();
+    mode.ApplyAnSynFactors = false;
+    if (additional_rows_are_valid()) solve_point();
+}
+
+void TOffDesInput::RunToMaxBtnClick() const {
+    if (active_limiters_.NumberofMaxLimiters > 0) set_value("SMODE   ", 1);
+}
+
+/// False when the fuel-flow limits contradict each other.
+bool TOffDesInput::UpdateLimiterInformation() {
+    limiters.calc_limiter = 0;
+    limiters.PowerSelection = RunToMaxBtndown ? PowerSetting::to_maximum : PowerSetting::none;
+    set_max_power();
+    const TLimiter& least = limiters[Limiter::WF_min];
+    const TLimiter& most = limiters[Limiter::WF_Max];
+    return !(limiters.max_power != PowerSetting::none && least.on && most.on && least.setting > most.setting);
+}
+
+void TOffDesInput::set_max_power() {
+    active_limiters_ = ActiveLimiters();
+    const bool any = active_limiters_.NumberofMinLimiters + active_limiters_.NumberofMaxLimiters > 0;
+    limiters.max_power = any ? limiters.PowerSelection : PowerSetting::none;
+}
+
+void TOffDesInput::list_variable_inputs() {
+    InitializeIteration();
+    OffDesignIterationInputNames.clear();
+    const auto add = [this](std::span<const Input> inputs) {
+        for (const Input& input : inputs) {
+            if (input.design_only() || IsIterationVariable(input.i_name)) continue;
+            OffDesignIterationInputNames.emplace_back(descriptive_text(input.i_name));
+        }
+    };
+    add(catalogue.od_data[od_group::operating_point].inputs());
+    add(catalogue.Basic_Data.inputs());
+    for (int m = 1; m <= catalogue.NumberofOptions; ++m) add(catalogue.option_inputs(m));
+}
+
+bool TOffDesInput::additional_rows_are_valid() const {
+    if (!iterations.OffDesignIteration) return true;
+    const std::vector<std::string>& variable_inputs = OffDesignIterationInputNames;
+    const std::span<const IterationRow> rows = iterations.od.rows.first(iterations.N_it_add_od);
+    return std::all_of(rows.begin(), rows.end(), [&variable_inputs](const IterationRow& row) {
+        const std::optional<std::string> variable = full_name(FindFullInputName, row.variable_name);
+        return !AdditionalIterationDefinitionError(row) && variable &&
+               std::count(variable_inputs.begin(), variable_inputs.end(), descriptive_text(*variable)) > 0 &&
+               full_name(FindFullOutputName, row.target_name);
+    });
+}
+
+}  // namespace zuv

@@ -1,0 +1,46 @@
+#include "cycle/ZUV_ALLMaps.h"
+#include "cycle/ZUV_Compressors.h"
+#include "formulas/ZUV_Cp_val.h"
+#include "formulas/ZUV_GenFunction.h"
+#include "model/ZUV_Diskop.h"
+#include "model/ZUV_Input1.h"
+#include "model/ZUV_global.h"
+#include "model/missing_data.h"
+#include "offdesign/ZUV_Tit_menu.h"
+#include "support/random.h"
+
+namespace zuv {
+
+void TTitleMenu::FormCreate() {
+    clear_model();
+    clear_formulas();
+    clear_components();
+    clear_gas_tables();
+    random_numbers = {};
+
+    mode.LevelOfDetail = 1;
+    mode.Single = true;
+    InitializeData();
+    mode.NoDataAvailable = true;
+    mode.DeltaComprEffPqPconst = true;
+}
+
+bool TTitleMenu::FormActivate() {
+    engine.EngineType = two_spool_mixed_turbofan;
+    for (int n = 1; n <= NumberOfGenFunctions; ++n) InitializeGenFunction(n);
+    return InitializeEngineType() && ReadFuelData();
+}
+
+void TTitleMenu::PerformanceBtnClick() {
+    mode.LevelOfDetail = 1;
+    SelectCPDefinition();
+}
+
+void TTitleMenu::StandardBtnClick() {
+    for (TCompr* compressor : {&LPC, &IPC, &HPA, &HPC}) compressor->XN_STD = 1;
+    cycle.XN_LPC = cycle.XN_HPC = 1;
+    SaveDesignSwitchvalues();
+    SetTurbineEffSwitchesForOffDesign();
+}
+
+}  // namespace zuv

@@ -1,0 +1,148 @@
+// What is tried, and in which order, to bring an off-design point to convergence.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "model/ZUV_Tools1.h"
+#include "offdesign/ZUV_OdPoint.h"
+#include "offdesign/point_input.h"
+#include "support/scope_guard.h"
+
+namespace zuv {
+namespace {
+
+TPointInput ConvergedPointInput;
+
+class PointSearch {
+public:
+    PointSearch() { savePointInput(requested_); }
+
+    PointOutcome solve(PowerSetting setting) {
+        const RestoreOnExit interpolation(mode.LinearMapInterpolation);
+        limiters.max_power = setting;
+        const bool optimising = iterations.OD_optimisation.optimizeType != 0 && iterations.OffDesignIteration;
+        return optimising ? OptimizeAVariable() : CalculateThePoint();
+    }
+
+    /// The inputs at the share `rel` of the way from the last converged point, with that point's solution as start.
+    void approach(double rel) const { CreatePointInput(requested_, ConvergedPointInput, rel); }
+
+private:
+    /// Each restart switches between quadratic and linear map interpolation.
+    PointOutcome CalculateThePoint() {
+        for (int nRestart = 0; nRestart <= solver.MaxReStarts; ++nRestart) {
+            if (const std::optional<PointOutcome> outcome = FindConvergedPoint()) return *outcome;
+            mode.LinearMapInterpolation = !mode.LinearMapInterpolation;
+            approach(1);
+        }
+        return calculatePoint(slFac_);
+    }
+
+    /// Nothing when the point needs a restart; the last converged point may then have come closer.
+    std::optional<PointOutcome> FindConvergedPoint() {
+        const PointOutcome direct = calculatePoint(slFac_);
+        if (direct.solved() || direct.error == Error::fault) return direct;
+
+        if (slFac_ > 0.5) {
+            slFac_ = 0.5;
+            approach(1);
+            const PointOutcome cautious = calculatePoint(slFac_);
+            if (cautious.solved()) return cautious;
+        }
+        for (int k = 2; k <= 4; ++k) {
+            approach(1.0 / k);
+            if (calculatePoint(slFac_).solved()) {
+                savePointInput(ConvergedPointInput);
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A golden-section search. The model stays at the last point evaluated.
+    PointOutcome OptimizeAVariable() {
+        const Optimisation& task = iterations.OD_optimisation;
+        PointOutcome outcome;
+        const auto objective = [&](double x) {
+            if (!outcome.solved()) approach(1);
+            set_value(task.optVariable, x);
+            outcome = calculatePoint(slFac_);
+            return outcome.solved() ? TheResult(task.optTarget) * task.optimizeType
+                                    : std::numeric_limits<double>::infinity();
+        };
+
+        constexpr double c = 0.618034;
+        double a = task.optvar_low_limit;
+        double b = task.optvar_high_limit;
+        const double range = b - a;
+        double x1 = c * a + (1 - c) * b;
+        double x2 = (1 - c) * a + c * b;
+        double f1 = objective(x1);
+        double f2 = objective(x2);
+        for (int n = 0; n < 50 && std::abs((a - b) / range) >= 0.0001; ++n) {
+            if (f1 < f2) {
+                b = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = c * a + (1 - c) * b;
+                f1 = objective(x1);
+            } else {
+                a = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = (1 - c) * a + c * b;
+                f2 = objective(x2);
+            }
+        }
+        if (!outcome.solved()) return outcome;
+        if (std::abs((a - task.optvar_low_limit) / range) < 0.0005) outcome.error = Error::optimum_at_low_limit;
+        if (std::abs((b - task.optvar_high_limit) / range) < 0.0005) outcome.error = Error::optimum_at_high_limit;
+        return outcome;
+    }
+
+    TPointInput requested_;
+    double slFac_ = 1;
+};
+
+/// A maximum limiter has the last word.
+PointOutcome solve_with_limiters(PointSearch& search, PowerSetting setting) {
+    if (setting == PowerSetting::none || setting == PowerSetting::to_maximum) return search.solve(setting);
+
+    PointOutcome outcome = search.solve(setting == PowerSetting::within_limits ? PowerSetting::none : setting);
+    if (outcome.solved() && setting == PowerSetting::within_limits) {
+        const bool below_minimum = CheckMinimumLimiters() > 0;
+        limiters.limiter_code = 0;
+        SetLimiterCode();
+        if (below_minimum) outcome = search.solve(PowerSetting::to_minimum);
+    }
+    if (outcome.valid && max_limiter_violated()) outcome = search.solve(PowerSetting::to_maximum);
+    return outcome;
+}
+
+}  // namespace
+
+bool PointOutcome::solved() const {
+    constexpr Error remarks[] = {Error::none, Error::inlet_chokes, Error::shock_in_nozzle, Error::optimum_at_low_limit,
+                                 Error::optimum_at_high_limit};
+    return converged && std::find(std::begin(remarks), std::end(remarks), error) != std::end(remarks);
+}
+
+void continue_from_present_inputs() {
+    savePointInput(ConvergedPointInput);
+}
+
+PointOutcome calculate_off_design_point() {
+    const RestoreOnExit setting(limiters.max_power);
+    PointSearch search;
+    const PointOutcome outcome = solve_with_limiters(search, setting.saved());
+    if (outcome.solved()) {
+        savePointInput(ConvergedPointInput);
+    } else {
+        search.approach(1);
+    }
+    return outcome;
+}
+
+}  // namespace zuv

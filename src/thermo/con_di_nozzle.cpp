@@ -1,0 +1,134 @@
+// The convergent-divergent nozzle, and the normal shock that may stand in it.
+
+#include <cmath>
+
+#include "thermo/ZUV_GasProp.h"
+#include "thermo/isentropic_flow.h"
+
+namespace zuv {
+namespace {
+
+constexpr double eps = 1e-6;
+constexpr double coldest_jet = 180;
+constexpr double almost_at_rest = 0.99999;  // static over total temperature
+
+constexpr Search temperature_search(std::string_view name, double lower, double upper, double start) {
+    return {.name = name, .lower = lower, .upper = upper, .start = start, .step = 10, .eps = eps};
+}
+
+/// Impulse and energy fix the state at each temperature; the search is for the one that also keeps the mass flux.
+ShockedFlow shock_in(const IsentropicFlow& flow, double T, const StaticState& front) {
+    const double rho1 = front.Ps / (flow.R * front.Ts);
+    const double IqA = front.Ps + rho1 * square(front.V);
+    const double WqA = rho1 * front.V;
+
+    StaticState behind;
+    find_root(temperature_search("Ts2", front.Ts, almost_at_rest * T, 0.9 * T), [&](double Ts) {
+        const double V = flow.velocity(Ts);
+        behind = {.Ts = Ts, .Ps = IqA / (1 + square(V) / (flow.R * Ts)), .V = V};
+        return flow.mass_flow(1, behind) / WqA - 1;
+    });
+    behind.XM = flow.mach(behind);
+    return {.P2 = behind.Ps * flow.pressure_ratio(behind.Ts), .state = behind};
+}
+
+/// Works its way through the flow regimes, from the lowest pressure ratio's and then from the highest one's.
+class ConDiNozzle {
+public:
+    ConDiNozzle(double W8, double T8, double P8, Gas gas, double pamb)
+        : W8_(W8), T8_(T8), P8_(P8), pamb_(pamb), flow_(T8, gas) {}
+
+    ConDiFlow solve(bool Design, double A8, double A9qA8) {
+        choke_throat(Design, A8);
+        result_.A9 = result_.A8 * A9qA8;
+        result_.P9 = P8_;
+        result_.indicator = regime();
+        return result_;
+    }
+
+private:
+    void choke_throat(bool Design, double A8) {
+        StaticState& throat = result_.throat;
+        throat = flow_.state_at_mach(temperature_search("Ts8 sonic", 0.475 * T8_, 0.95 * T8_, 0.87 * T8_), 1);
+        const double critical_ratio = flow_.pressure_ratio(throat.Ts);
+        throat.Ps = P8_ / critical_ratio;
+        result_.A8 = Design ? flow_.area(W8_, throat) : A8;
+
+        throat.XM = 1;
+        throat.Ps = flow_.pressure_to_pass(W8_, result_.A8, throat);
+        result_.TsSonic = throat.Ts;
+        result_.P8Required = throat.Ps * critical_ratio;
+    }
+
+    NozzleRegime regime() {
+        StaticState& exit = result_.exit;
+        if (result_.throat.Ps < pamb_) {
+            exit = filling(result_.A9, subsonic("Ts9", 0.95 * T8_), P8_);
+            if (std::abs(exit.Ps / pamb_ - 1) < eps) return NozzleRegime::subsonic_exit;
+            if (exit.Ps < pamb_) return unchoke();
+        }
+
+        exit = at_ambient(temperature_search("Ts9", coldest_jet, almost_at_rest * T8_, 0.95 * result_.TsSonic), P8_);
+        const double A9id = flow_.area(W8_, exit);
+        if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
+
+        exit = filling(result_.A9, supersonic("Ts9"), P8_);
+        if (A9id > result_.A9) return NozzleRegime::underexpanded;
+        if (shock_in(flow_, T8_, exit).state.Ps > pamb_) return NozzleRegime::overexpanded;
+        return place_shock();
+    }
+
+    NozzleRegime unchoke() {
+        StaticState& exit = result_.exit;
+        exit = at_ambient(subsonic("Ts9", 0.95 * T8_), P8_);
+        result_.P8Required = flow_.pressure_ratio(exit.Ts) * flow_.pressure_to_pass(W8_, result_.A9, exit);
+        result_.throat = filling(result_.A8, subsonic("Ts8", exit.Ts), result_.P8Required);
+        return NozzleRegime::unchoked;
+    }
+
+    /// The shock stands where its loss lets the subsonic flow behind it fill the exit at the ambient pressure.
+    NozzleRegime place_shock() {
+        result_.before_shock = flow_.state_where(supersonic("Ts81"), P8_, [&](const StaticState& front) {
+            const ShockedFlow shocked = shock_in(flow_, T8_, front);
+            result_.behind_shock = shocked.state;
+            result_.P9 = shocked.P2;
+            result_.exit = at_ambient(subsonic("Ts9", 0.95 * T8_), shocked.P2);
+            return flow_.area(W8_, result_.exit) / result_.A9 - 1;
+        });
+        result_.A81 = flow_.area(W8_, result_.behind_shock);
+        return NozzleRegime::shock_inside;
+    }
+
+    Search subsonic(std::string_view name, double start) const {
+        return temperature_search(name, result_.TsSonic, almost_at_rest * T8_, start);
+    }
+    Search supersonic(std::string_view name) const {
+        return temperature_search(name, coldest_jet, result_.TsSonic, 0.9 * result_.TsSonic);
+    }
+
+    StaticState filling(double A, const Search& search, double P) const {
+        return flow_.state_where(search, P, [&](const StaticState& state) { return flow_.area(W8_, state) / A - 1; });
+    }
+    StaticState at_ambient(const Search& search, double P) const {
+        return flow_.state_where(search, P, [&](const StaticState& state) { return state.Ps / pamb_ - 1; });
+    }
+
+    double W8_;
+    double T8_;
+    double P8_;
+    double pamb_;
+    IsentropicFlow flow_;
+    ConDiFlow result_;
+};
+
+}  // namespace
+
+ShockedFlow shock(double T, double Ts1, double Ps1, double V1, Gas gas) {
+    return shock_in(IsentropicFlow(T, gas), T, {.Ts = Ts1, .Ps = Ps1, .V = V1});
+}
+
+ConDiFlow con_di_nozzle(bool Design, double W8, double T8, double P8, Gas gas, double A9qA8, double pamb, double A8) {
+    return ConDiNozzle(W8, at_least(T8, 200), P8, gas, pamb).solve(Design, A8, A9qA8);
+}
+
+}  // namespace zuv

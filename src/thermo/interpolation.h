@@ -1,0 +1,56 @@
+#pragma once
+
+// Straight lines, parabolas and polynomials.
+
+#include <initializer_list>
+
+namespace zuv {
+
+/// The straight line from `from` at weight 0 to `to` at weight 1.
+constexpr double between(double from, double to, double weight) {
+    return from + weight * (to - from);
+}
+
+/// The weight of `x` on the way from `from` to `to`.
+constexpr double fraction(double x, double from, double to) {
+    return (x - from) / (to - from);
+}
+
+/// The highest power comes first.
+constexpr double polynomial(double x, std::initializer_list<double> coefficients) {
+    double sum = 0;
+    for (const double coefficient : coefficients) sum = sum * x + coefficient;
+    return sum;
+}
+
+/// y = a x^2 + b x + c.
+struct Parabola {
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    int ErrorCode = 0;  ///< 1: two abscissae coincide and this is a line; 2: all three do and it is a constant
+
+    constexpr double at(double x) const { return (a * x + b) * x + c; }
+    /// The x of the extremum.
+    constexpr double vertex() const { return -b / (2 * a); }
+};
+
+constexpr Parabola parabel_coeff(double x1, double y1, double x2, double y2, double x3, double y3) {
+    if (x1 == x2 && x1 == x3) return {.c = y1, .ErrorCode = 2};
+
+    const double slope = x1 == x2 ? (y3 - y1) / (x3 - x1) : (y2 - y1) / (x2 - x1);
+    if (x1 == x2 || x1 == x3) return {.b = slope, .c = y1 - slope * x1, .ErrorCode = 1};
+    if (x2 == x3) return {.b = slope, .c = y2 - slope * x2, .ErrorCode = 1};
+
+    const double a = (slope - (y3 - y1) / (x3 - x1)) / (x2 - x3);
+    const double b = slope - a * (x1 + x2);
+    return {.a = a, .b = b, .c = y1 - (a * x1 + b) * x1};
+}
+
+/// The parabola through the points `first` to `first + 2` of a table with abscissae `x_of(k)` and values `y_of(k)`.
+template <typename X, typename Y>
+constexpr Parabola parabola_through(int first, X&& x_of, Y&& y_of) {
+    return parabel_coeff(x_of(first), y_of(first), x_of(first + 1), y_of(first + 1), x_of(first + 2), y_of(first + 2));
+}
+
+}  // namespace zuv

@@ -1,0 +1,105 @@
+#include "entholib/fixture.h"
+
+namespace zuv::test {
+namespace {
+
+class Combustion : public TrappingHost {
+protected:
+    struct Burner {
+        double Tin = 700;
+        double war = 0;
+        double SFR = 0;
+        double WFR = 0;
+        EntholibFlag Design = 1;
+    };
+    struct Result {
+        double Tout;
+        double far;
+        int32_t error = -1;
+    };
+
+    static Result burn(const Burner& b, EntholibFlag far_given, Result r) {
+        CombustionChamber(FHV, FHV, b.Tin, 2e6, b.war, b.SFR, b.WFR, 600, b.Design, 0, far_given, &r.Tout, &r.far,
+                          &r.error);
+        return r;
+    }
+    static Result to_temperature(const Burner& burner, double Tout) { return burn(burner, 0, {Tout, 0}); }
+    static Result with_fuel(const Burner& burner, double far) { return burn(burner, 255, {0, far}); }
+};
+
+TEST_F(Combustion, TheFuelFoundGivesTheTemperatureAskedFor) {
+    EXPECT_NEAR(to_temperature({}, 1696.046).far, 0.03, 5e-5);  // NASA CEA
+    for (const Burner& burner :
+         {Burner{}, {.war = 0.02}, {.SFR = 1.5}, {.WFR = 0.8}, {.war = 0.02, .SFR = 1, .WFR = 0.5}}) {
+        for (const double Tout : {700.5, 900.0, 1700.0, 2100.0}) {
+            const Result found = to_temperature(burner, Tout);
+            EXPECT_EQ(found.error, 0);
+            EXPECT_NEAR(with_fuel(burner, found.far).Tout, Tout, 0.01);
+        }
+    }
+}
+
+TEST_F(Combustion, WaterCoolsMoreThanSteamAndABetterFuelHeatsMore) {
+    EXPECT_LT(with_fuel({.SFR = 1}, 0.02).Tout, with_fuel({}, 0.02).Tout - 10);
+    EXPECT_LT(with_fuel({.WFR = 1}, 0.02).Tout, with_fuel({.SFR = 1}, 0.02).Tout - 10);
+
+    const auto rise = [](EntholibFlag StandardFuel, double heating_value) {
+        return IdealTemperature(StandardFuel, heating_value, FHV, 700, 0, 0, 0, 0.01, 2e6) - 700;
+    };
+    EXPECT_NEAR(rise(1, FHV) / rise(0, FHV), 1.003, 1e-12);
+    EXPECT_NEAR(rise(0, 1.05 * FHV) / rise(0, FHV), 1.05, 0.001);
+}
+
+TEST_F(Combustion, ATemperatureOutOfReachIsAnError) {
+    const Result too_hot = to_temperature({}, 3000);
+    EXPECT_EQ(too_hot.error, 29);
+    EXPECT_NEAR(too_hot.far, 0.07, 0.003);  // a little richer than stoichiometric
+    const double Tmax = with_fuel({}, too_hot.far).Tout;
+    EXPECT_NEAR(too_hot.Tout, Tmax + 0.1 * (3000 - Tmax), 1e-6);
+    EXPECT_NEAR(with_fuel({}, to_temperature({}, Tmax - 5).far).Tout, Tmax - 5, 2);
+
+    EXPECT_EQ(to_temperature({.Design = 0}, 3000).error, 0);
+    EXPECT_EQ(to_temperature({.Tin = 300, .war = 0.1, .SFR = 2, .WFR = 1}, 1990).error, 966);
+    EXPECT_EQ(to_temperature({.Tin = 300, .war = 0.1, .WFR = 1}, 1990).error, 967);
+    EXPECT_EQ(to_temperature({}, 600).far, 1e-20);
+}
+
+TEST_F(Combustion, TwoBurnersInARowTakeTheFuelOfOne) {
+    const Result first = with_fuel({}, 0.015);
+    Result second{.Tout = 1900, .far = 0};
+    const auto reheat = [&] {
+        AfterBurner(FHV, FHV, first.Tout, first.far, 0, 2e6, 0, 0, 0, 1, 0, 0, &second.far, &second.Tout,
+                    &second.error);
+    };
+    reheat();
+    EXPECT_NEAR(second.far, to_temperature({}, 1900).far, 1e-6);
+    second.Tout = 3000;
+    reheat();
+    EXPECT_EQ(second.error, 30);
+}
+
+TEST_F(Combustion, LinearInterpolationCanBeSwitchedOnAndOff) {
+    const auto at = [](double far) { return with_fuel({}, far).Tout; };
+    const double chord = (at(0.02) + at(0.028)) / 2;  // two columns of the table
+    EXPECT_EQ(SetDTInterpolation(2), 1);
+    EXPECT_NEAR(at(0.024), chord, 1e-6);
+    SetDTInterpolation(0);
+    EXPECT_GT(at(0.024), chord + 1);
+}
+
+TEST_F(Combustion, EfficiencyFallsWithLoadingWithoutAJump) {
+    double Omegads = 0, Omega = 0, e34ds = 0.99, e34 = 0;
+    const auto at_flow = [&](EntholibFlag Design, double W3) {
+        BurnerEfficiency(Design, W3, 2e6, 700, 2, &Omegads, &Omega, &e34ds, &e34);
+        return e34;
+    };
+    EXPECT_DOUBLE_EQ(at_flow(1, 10), 0.99);
+    // The power law 1 - 0.01 x^2 reaches 0.75 at five times the loading, and 0 at ten times.
+    EXPECT_NEAR(at_flow(0, 20), 0.96, 1e-12);
+    EXPECT_NEAR(Omega, 2, 1e-12);
+    EXPECT_NEAR(at_flow(0, 75), 0.375, 1e-9);
+    EXPECT_NEAR(at_flow(0, 100.001), at_flow(0, 99.999), 1e-4);
+}
+
+}  // namespace
+}  // namespace zuv::test

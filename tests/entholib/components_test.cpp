@@ -1,0 +1,171 @@
+#include "entholib/fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using Components = TrappingHost;
+
+struct Process {
+    double t2 = 0, pqp = 0, dh = 0, e_is = 0, e_pol = 0;
+};
+
+TEST_F(Components, CompressionOfColdAirFollowsThePerfectGasAndItsAnalysis) {
+    Process p;
+    compression(0, 220, 0, 0, 2, 0.85, &p.t2, &p.dh, &p.e_is, &p.e_pol);
+    EXPECT_NEAR(p.t2, 220 * (1 + (std::pow(2, 1 / 3.5) - 1) / 0.85), 0.5);
+
+    for (const EntholibFlag polytropic : {0, 1}) {
+        compression(polytropic, 300, 0, 0.01, 20, 0.88, &p.t2, &p.dh, &p.e_is, &p.e_pol);
+        Process found;
+        CompressorAnalysis(300, p.t2, 1e5, 20e5, 0.01, &found.pqp, &found.dh, &found.e_is, &found.e_pol);
+        EXPECT_NEAR(polytropic ? found.e_pol : found.e_is, 0.88, 1e-5);
+        EXPECT_NEAR(found.e_is - found.e_pol, p.e_is - p.e_pol, 1e-5);
+        EXPECT_NEAR(found.dh, p.dh, 1);
+    }
+}
+
+TEST_F(Components, TurbinesAgreeForGivenRatioGivenWorkAndMeasurement) {
+    for (const EntholibFlag polytropic : {0, 1}) {
+        Process by_ratio, by_work, measured;
+        power_turbine(polytropic, 1600, 0.025, 0.01, 4, 0.9, &by_ratio.t2, &by_ratio.dh, &by_ratio.e_is,
+                      &by_ratio.e_pol);
+        expansion(polytropic, 1600, 0.025, 0.01, by_ratio.dh, 0.9, &by_work.t2, &by_work.pqp, &by_work.e_is,
+                  &by_work.e_pol);
+        TurbineAnalysis(1600, by_ratio.t2, 4e5, 1e5, 0.025, 0.01, &measured.pqp, &measured.dh, &measured.e_is,
+                        &measured.e_pol);
+        EXPECT_GT(by_ratio.e_is, by_ratio.e_pol);
+        for (const Process& other : {by_work, measured}) {
+            EXPECT_NEAR(other.pqp, 4, 1e-4);
+            EXPECT_NEAR(other.e_is, by_ratio.e_is, 1e-5);
+            EXPECT_NEAR(other.e_pol, by_ratio.e_pol, 1e-5);
+        }
+    }
+}
+
+TEST_F(Components, MachinesThatDoNoWorkKeepFiniteEfficiencies) {
+    for (const EntholibFlag polytropic : {0, 1}) {
+        for (double t1 = 250; t1 < 1500; t1 += 7) {
+            Process c, t, e;
+            compression(polytropic, t1, 0, 0, 1.0000011, 0.9, &c.t2, &c.dh, &c.e_is, &c.e_pol);
+            power_turbine(polytropic, t1, 0, 0, 1, 0.9, &t.t2, &t.dh, &t.e_is, &t.e_pol);
+            expansion(polytropic, t1, 0, 0, 0, 0.9, &e.t2, &e.pqp, &e.e_is, &e.e_pol);
+            for (const Process& p : {c, t, e})
+                ASSERT_TRUE(std::isfinite(p.e_is + p.e_pol) && std::abs(p.t2 - t1) < 0.01);
+        }
+    }
+}
+
+TEST_F(Components, BleedsAndEfficiencyChangesKeepTheWork) {
+    Process p;
+    compression(0, 300, 0, 0, 8, 0.85, &p.t2, &p.dh, nullptr, nullptr);
+    double TBld = 0, PBld = 0;
+    BleedTandP(300, 1e5, 0, p.dh, 0.85, &TBld, &PBld);
+    EXPECT_NEAR(TBld, p.t2, 0.002);
+    EXPECT_NEAR(PBld, 8e5, 10);
+
+    double eta = 0.85, pqp = 8, dh = 0;
+    DeltaComprEffHqTconst(300, 0, 0, 2, &eta, &pqp);
+    compression(0, 300, 0, 0, pqp, 0.87, nullptr, &dh, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(eta, 0.87);
+    EXPECT_NEAR(dh, p.dh, 3);
+
+    // 1 kg/s, heated by 100 kJ/kg, returns to the 99 kg/s that enter the fan at 288 K.
+    const double H2 = hg(288, 0, 0) + 100000.0 / 99;
+    EXPECT_NEAR(BleedRecirculationError(1, 2, 291, 100, H2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 100000), 0.1, 1e-4);
+
+    double W2 = 0, far2 = 0, war2 = 0;
+    MixCoolingAir(10.2, 0.02, 0, 10.4, 0, 0.04, &W2, &far2, &war2);
+    EXPECT_DOUBLE_EQ(W2, 20.6);
+    EXPECT_DOUBLE_EQ(far2, 0.01);
+    EXPECT_DOUBLE_EQ(war2, 0.02);
+}
+
+TEST_F(Components, FoggingReachesTheWetBulbTemperature) {
+    // Psychrometric chart: air of 35 C and 0.010 kg/kg has a wet bulb of 21.1 C, where it holds 0.0158 kg/kg.
+    double T2 = 0, war2 = 0;
+    Fogging(308.15, 101325, 0.010, 100, 294.25, &T2, &war2);
+    EXPECT_NEAR(T2, 294.25, 0.3);
+    EXPECT_NEAR(war2, 0.0158, 0.0003);
+    EXPECT_EQ(PartialP(101325, 0.622), 50662.5);
+    EXPECT_EQ(PartialP(101325, 0), 0);
+}
+
+TEST_F(Components, WetCompressionCarriesItsWaterOnlyUntilThatRunsOut) {
+    struct Wet {
+        double T2, dh, warg2, warl2, PWqH2ol;
+    };
+    const auto wet = [](double warl1, double dwarlqt) {
+        Wet w{};
+        WetCompression(300, 1e5, 0.01, warl1, 10e5, 0.9, dwarlqt, &w.T2, &w.dh, &w.warg2, &w.warl2, &w.PWqH2ol);
+        return w;
+    };
+    double T2_dry = 0;
+    compression(1, 300, 0, 0.01, 10, 0.9, &T2_dry, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(wet(0, 0).T2, T2_dry, 0.01);
+    EXPECT_EQ(wet(0, 0).PWqH2ol, 0);
+    EXPECT_EQ(wet(0.01, 0).PWqH2ol, 1);
+
+    // The water lasts for 50 K of a rise of about 310 K, and dwindles on the way.
+    const Wet evaporated = wet(0.005, 0.0001);
+    EXPECT_NEAR(evaporated.warg2, 0.015, 1e-12);
+    EXPECT_EQ(evaporated.warl2, 0);
+    EXPECT_LT(evaporated.T2, T2_dry - 12);
+    EXPECT_NEAR(evaporated.PWqH2ol, 0.5 * 50 / 310, 0.005);
+}
+
+TEST_F(Components, ExergyOfCompressedAirIsItsIsothermalWork) {
+    EXPECT_NEAR(exergy(288.15, 1e5, 0, 288.15, 5e5, 0, 0), 287.05 * 288.15 * std::log(5), 5);
+    EXPECT_EQ(entropy(288.15, 101325, 0.02, 0.01), 0);
+}
+
+struct Inlet {
+    double alt = 0, XM = 0, dtamb = 0, war = 0, humid = 0, tamb = 0, pamb = 0, V0 = 0, T1 = 0, P1 = 0, P2 = 0;
+};
+
+TEST_F(Components, TheTestBedIntakeInvertsTheFlightIntake) {
+    for (const Inlet& given : {Inlet{.alt = 500, .XM = -0.2, .dtamb = 10}, {.alt = 15000, .XM = 1.5, .dtamb = -5}}) {
+        Inlet f;
+        intake(given.alt, given.XM, given.dtamb, 0, 0, 0, &f.war, &f.tamb, &f.pamb, &f.V0, &f.T1, &f.P1);
+        if (given.XM > 0) {
+            EXPECT_NEAR(f.P1 / f.pamb, pressure_ratio(given.XM), 0.01);
+        }
+        Inlet b;
+        TestbedIntake(f.T1, f.P1, f.pamb, 0, &b.alt, &b.XM, &b.dtamb, &b.war, &b.humid, &b.tamb, &b.pamb, &b.V0, &b.T1,
+                      &b.P1, &b.P2);
+        EXPECT_NEAR(b.alt, given.alt, 0.5);
+        EXPECT_NEAR(b.XM, given.XM, 1e-4);
+        EXPECT_NEAR(b.dtamb, given.dtamb, 0.01);
+    }
+}
+
+TEST_F(Components, ColdAndHotDaysReplaceTheOffsetAndHaveNoLargeSteps) {
+    const auto tamb = [](double alt, EntholibFlag cold, EntholibFlag hot) {
+        double t = 0;
+        intake(alt, 0, 99, 0, cold, hot, nullptr, &t, nullptr, nullptr, nullptr, nullptr);
+        return t;
+    };
+    EXPECT_NEAR(tamb(0, 1, 0), 273.15 - 51.1, 1e-9);  // MIL-STD-210A: -60 F and 103 F
+    EXPECT_NEAR(tamb(0, 1, 1), 273.15 + 39.4, 1e-9);
+    for (double alt = 0; alt < 30000; alt += 10) {
+        ASSERT_NEAR(tamb(alt + 10, 1, 0), tamb(alt, 1, 0), 1) << alt;
+        ASSERT_NEAR(tamb(alt + 10, 0, 1), tamb(alt, 0, 1), 1) << alt;
+    }
+}
+
+TEST_F(Components, InletLossesFallWhereTheyBelong) {
+    Inlet p;
+    PowerGenIntake(1e5, 303.15, 60, 0.02, &p.alt, &p.XM, &p.dtamb, &p.war, &p.humid, &p.tamb, &p.pamb, &p.V0, &p.T1,
+                   &p.P1, &p.P2);
+    EXPECT_EQ(p.P2, 98000);
+    EXPECT_NEAR(p.alt, 110.9, 0.1);
+    EXPECT_NEAR(p.dtamb, 15.72, 0.01);
+    EXPECT_NEAR(p.war, 0.622 * 2548 / (98000 - 2548), 1e-4);  // 60 % of 4246.7 Pa
+
+    double P02 = 0, P12 = 0;
+    CoreAndBypassInletPressure(1e5, 98000, 4, 0.5, &P02, &P12, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(P02, 99000, 1e-6);
+    EXPECT_NEAR((P02 + 4 * P12) / 5, 98000, 1e-6);
+}
+
+}  // namespace
+}  // namespace zuv::test

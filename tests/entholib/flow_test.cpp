@@ -1,0 +1,162 @@
+#include "entholib/fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using Flow = TrappingHost;
+
+constexpr double R_air = 287.05;
+
+struct ConDi {
+    double P8Required = 0, A8 = 0, A81 = 0, A82 = 0, A9 = 0, P9 = 0;
+    Static throat, front, behind, exit;
+    uint8_t indicator = 0;
+};
+
+/// 10 kg/s of air at 400 K and 300 kPa through an area ratio of 1.6875, which is that of Mach 2.
+ConDi con_di(double pamb) {
+    ConDi n;
+    con_di_nozzle(1, 10, 400, 3e5, 0, 0, 1.6875, pamb, &n.P8Required, nullptr, &n.A8, &n.throat.Ps, &n.throat.Ts,
+                  &n.throat.V, &n.throat.XM, &n.A81, &n.front.Ps, &n.front.Ts, &n.front.V, &n.front.XM, &n.A82,
+                  &n.behind.Ps, &n.behind.Ts, &n.behind.V, &n.behind.XM, &n.A9, &n.P9, &n.exit.Ps, &n.exit.Ts,
+                  &n.exit.V, &n.exit.XM, &n.indicator);
+    return n;
+}
+
+double mass_flux(const Static& state, double R = R_air) {
+    return state.Ps * state.V / (R * state.Ts);
+}
+
+TEST_F(Flow, AShockInColdAirFollowsTheTextbook) {
+    const double Ts1 = 200;
+    Static behind;
+    double P2 = 0;
+    shock(Ts1 * temperature_ratio(2), Ts1, 0, 1e5, 2 * std::sqrt(1.4 * R_air * Ts1), 0, 0, &P2, &behind.Ps, &behind.Ts,
+          &behind.V, &behind.XM);
+    // NACA Report 1135, Mach 2.
+    EXPECT_NEAR(behind.XM, 0.5774, 0.002);
+    EXPECT_NEAR(behind.Ps / 1e5, 4.5, 0.01);
+    EXPECT_NEAR(P2 / (1e5 * pressure_ratio(2)), 0.7209, 0.002);
+}
+
+TEST_F(Flow, AShockInHotGasConservesMassImpulseAndEnergy) {
+    const double far = 0.04, war = 0.02, R = GasConstant(far, war), H = hg(1900, far, war);
+    const Static front{.Ps = 5e4, .Ts = 1300, .V = std::sqrt(2 * (H - hg(1300, far, war)))};
+    Static behind;
+    shock(1900, front.Ts, 0, front.Ps, front.V, far, war, nullptr, &behind.Ps, &behind.Ts, &behind.V, &behind.XM);
+    EXPECT_LT(behind.XM, 1);
+    EXPECT_NEAR(mass_flux(behind, R) / mass_flux(front, R), 1, 2e-5);
+    EXPECT_NEAR(behind.Ps + mass_flux(behind, R) * behind.V, front.Ps + mass_flux(front, R) * front.V, 5);
+    EXPECT_NEAR(hg(behind.Ts, far, war) + behind.V * behind.V / 2, H, 1);
+}
+
+TEST_F(Flow, AConvergentNozzleChokesAtTheCriticalRatio) {
+    const auto exit_at = [](double Pin) {
+        Static exit;
+        convergent_nozzle(hg(300, 0, 0), 300, Pin, 0, 0, 1e5, &exit.Ts, &exit.Ps, &exit.V, &exit.XM);
+        return exit;
+    };
+    EXPECT_NEAR(exit_at(1e5 * pressure_ratio(0.8)).XM, 0.8, 0.003);
+    EXPECT_EQ(exit_at(1.5e5).Ps, 1e5);
+    EXPECT_NEAR(exit_at(4e5).XM, 1, 1e-6);
+    EXPECT_NEAR(4e5 / exit_at(4e5).Ps, pressure_ratio(1), 0.005);
+    EXPECT_LT(exit_at(0.9e5).V, 0);
+}
+
+TEST_F(Flow, AConDiNozzlePassesThroughItsRegimesAndKeepsItsFlow) {
+    // The exit is at 38.3 kPa for Mach 2, at 172.5 kPa behind a shock there, and at 272.6 kPa for subsonic flow.
+    const struct {
+        double pamb;
+        int indicator;
+    } cases[] = {{2e4, 25}, {con_di(2e4).exit.Ps, 24}, {1e5, 23}, {2.2e5, 22}, {2.9e5, 11}};
+    for (const auto& c : cases) {
+        const ConDi n = con_di(c.pamb);
+        EXPECT_EQ(n.indicator, c.indicator);
+        EXPECT_NEAR(n.A8 * mass_flux(n.throat), 10, 0.001) << c.indicator;
+        EXPECT_NEAR(n.A9 * mass_flux(n.exit) * (c.indicator == 11 ? n.P8Required / 3e5 : 1), 10, 0.001) << c.indicator;
+        EXPECT_EQ(n.A81 > 0, c.indicator == 22);
+    }
+    EXPECT_NEAR(con_di(2e4).exit.XM, 2, 0.005);
+
+    const ConDi shocked = con_di(2.2e5);
+    EXPECT_NEAR(shocked.exit.Ps, 2.2e5, 5);
+    EXPECT_NEAR(shocked.A81 * mass_flux(shocked.front), 10, 0.001);
+    EXPECT_NEAR(shocked.A82 * mass_flux(shocked.behind), 10, 0.001);
+    EXPECT_LT(shocked.P9, 3e5);
+}
+
+TEST_F(Flow, ASonicThroatWithASubsonicExitReportsThatMachNumber) {
+    double choked = 2.2e5;
+    double unchoked = 2.9e5;
+    ConDi n;
+    for (int halving = 0; halving < 30 && n.indicator != 21; ++halving) {
+        const double pamb = (choked + unchoked) / 2;
+        n = con_di(pamb);
+        (n.indicator == 11 ? unchoked : choked) = pamb;
+    }
+    EXPECT_EQ(n.indicator, 21);
+    EXPECT_NEAR(n.exit.XM, 0.372, 0.003);  // the subsonic Mach number of the area ratio
+}
+
+TEST_F(Flow, HeatAdditionFollowsTheRayleighLine) {
+    // Rayleigh line for gamma 1.4: T/T* is 0.52903 at Mach 0.4 and 0.69136 at Mach 0.5; P/P* 1.1566 and 1.1141.
+    double T7 = 220 * 0.69136 / 0.52903, P7 = 0, XM7 = 0;
+    rayleigh(10, 0.4, 1e5, 220, 0, 0, 10, 0, nullptr, &T7, &P7, &XM7);
+    EXPECT_NEAR(XM7, 0.5, 0.002);
+    EXPECT_NEAR(P7 / 1e5, 1.1141 / 1.1566, 0.001);
+
+    T7 = 450;
+    rayleigh(10, 0.4, 1e5, 220, 0, 0, 10, 0, nullptr, &T7, &P7, &XM7);
+    EXPECT_EQ(XM7, 1);
+    EXPECT_NEAR(T7, 220 / 0.52903, 2);
+}
+
+TEST_F(Flow, ReheatKeepsTheImpulse) {
+    double A = 0, T7 = 1900, P7 = 0;
+    rayleigh(50, 0.22, 3e5, 900, 0.015, 0.01, 51.6, 0.048, &A, &T7, &P7, nullptr);
+    const auto impulse = [&](double W, double P, double T, double far) {
+        Static s;
+        static_conditions(W, A, P, T, hg(T, far, 0.01), phig(T, far, 0.01), far, 0.01, nullptr, &s.Ps, &s.Ts, &s.V,
+                          &s.XM);
+        return W * s.V + s.Ps * A;
+    };
+    EXPECT_NEAR(impulse(51.6, P7, T7, 0.048) / impulse(50, 3e5, 900, 0.015), 1, 1e-4);
+}
+
+TEST_F(Flow, StaticConditionsAndRequiredPressureAreInverses) {
+    const auto in_area = [](double A, double* A_sonic = nullptr) {
+        Static s;
+        static_conditions(10, A, 2e5, 300, hg(300, 0, 0), phig(300, 0, 0), 0, 0, A_sonic, &s.Ps, &s.Ts, &s.V, &s.XM);
+        return s;
+    };
+    double A_sonic = 0;
+    EXPECT_EQ(in_area(0.001, &A_sonic).XM, 1);
+    EXPECT_NEAR(A_sonic, 10 * std::sqrt(300) / (0.040418 * 2e5), 0.002 * A_sonic);
+    EXPECT_NEAR(in_area(1.3398 * A_sonic).XM, 0.5, 0.002);
+    for (const double ratio : {1.00001, 1.1, 3.0, 20.0}) {
+        EXPECT_NEAR(P_required(10, 0, 0, 300, in_area(ratio * A_sonic).Ps, ratio * A_sonic), 2e5, 20) << ratio;
+    }
+    EXPECT_NEAR(P_required(20, 0, 0, 300, 5e4, A_sonic), 4e5, 20);
+}
+
+TEST_F(Flow, FlapsFindTheirDesignAngleAgainAndRefuseAThroatWiderThanTheirInlet) {
+    double A7 = 0, A8 = 0, alfa8 = 0, lpet8 = 0, cd8 = 0;
+    const auto set = [&](EntholibFlag Design, double Ae8) {
+        int32_t error = -1;
+        DischargeCoefficient(Design, 0, 1, 1, 1.5, Ae8, 20, 0, &A7, &A8, &alfa8, &lpet8, &cd8, &error);
+        return error;
+    };
+    EXPECT_EQ(set(1, 0.187), 0);
+    EXPECT_NEAR(cd8, 1 - 0.04 - 0.025, 1e-12);
+    EXPECT_NEAR(A7, 0.32, 1e-12);
+    for (const double start : {0.0, 0.9, 1.0}) {
+        cd8 = start;
+        EXPECT_EQ(set(0, 0.187), 0);
+        EXPECT_NEAR(alfa8, 20, 0.001);
+        EXPECT_NEAR(A8, 0.2, 1e-6);
+    }
+    EXPECT_EQ(set(0, 0.4), 800);
+}
+
+}  // namespace
+}  // namespace zuv::test
