@@ -70,7 +70,11 @@ bool RootFinder<Rules>::regula_falsi(double error) {
         x_ = first_step(x) - shift_;
         return true;
     }
-    if (const Point* limit = limit_before_root()) return finish(limit->x, SearchEnd::at_limit);
+    if (const Point* limit = limit_before_root()) {
+        // That point need only be near the limit, so the root may still lie between the two.
+        const double root = secant_root(*limit, limit == &lowest() ? limit[1] : limit[-1], lower_);
+        return finish(limit->x, root > lower_ && root < upper_ ? SearchEnd::converged : SearchEnd::at_limit);
+    }
 
     const Point* left = bracket();
     if (left != nullptr && (left[1].x - left->x) / upper_ < eps_) return finish(x, SearchEnd::converged);

@@ -31,10 +31,10 @@ TEST_F(Combustion, TheFuelFoundGivesTheTemperatureAskedFor) {
     EXPECT_NEAR(to_temperature({}, 1696.046).far, 0.03, 5e-5);  // NASA CEA
     for (const Burner& burner :
          {Burner{}, {.war = 0.02}, {.SFR = 1.5}, {.WFR = 0.8}, {.war = 0.02, .SFR = 1, .WFR = 0.5}}) {
-        for (const double Tout : {700.5, 900.0, 1700.0, 2100.0}) {
+        for (const double Tout : {700.2, 700.5, 900.0, 1700.0, 2100.0}) {
             const Result found = to_temperature(burner, Tout);
             EXPECT_EQ(found.error, 0);
-            EXPECT_NEAR(with_fuel(burner, found.far).Tout, Tout, 0.01);
+            EXPECT_NEAR(with_fuel(burner, found.far).Tout, Tout, Tout < 700.3 ? 0.05 : 0.01);
         }
     }
 }
