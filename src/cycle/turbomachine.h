@@ -48,8 +48,6 @@ struct ReynoldsLine {
     double f_eta(double eff, double RNI) const;
 };
 
-/// Of `points` rising values of `xs`, the index of the first of the two that `x` lies between or nearest to.
-int segment_of(double x, int points, const Parameter_Values& xs);
 /// Interpolates or extrapolates `ys` over `xs` linearly; NaN for fewer than two points.
 double along_line(double x, int points, const Parameter_Values& xs, const Parameter_Values& ys);
 

@@ -43,13 +43,8 @@ void put_flight(const zuv::FlightCondition& flight, double* alt, double* XM, dou
 void ENTHOLIB_CALL intake(double alt, double XM, double dtamb, double humid, EntholibFlag ColdDay, EntholibFlag HotDay,
                           double* war, double* tamb, double* pamb, double* V0, double* T1, double* P1) {
     barrier([&] {
-        const auto flight = zuv::intake(alt, XM, dtamb, humid, ColdDay != 0, HotDay != 0);
-        put(war, flight.war);
-        put(tamb, flight.tamb);
-        put(pamb, flight.pamb);
-        put(V0, flight.V0);
-        put(T1, flight.T1);
-        put(P1, flight.P1);
+        put_flight(zuv::intake(alt, XM, dtamb, humid, ColdDay != 0, HotDay != 0), nullptr, nullptr, nullptr, war,
+                   nullptr, tamb, pamb, V0, T1, P1, nullptr);
     });
 }
 

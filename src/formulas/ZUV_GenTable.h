@@ -3,7 +3,6 @@
 // General tables: the user's own functions y = f(x, p), interpolated bilinearly.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,14 +29,7 @@ enum class TableError {
 using TextGrid = std::vector<std::vector<std::string>>;
 enum class GridError { none = 0, x_not_rising = 1, parameter_not_rising = 3 };
 
-/// The arguments of a call "f3[A=0.8;B=ALT]". One that is not a number is left empty: the quantity that the
-/// table's own title names (`TableXName`, `TablePName`) takes its place, whatever the call has there.
-struct TableCall {
-    std::optional<double> x;
-    std::optional<double> p;
-};
-TableCall split_table_call(std::string_view CallString);
-
+/// Whatever changes a table's title or shape counts up `names_revision`, so that its calls are prepared again.
 class TGenTable {
 public:
     std::string TableTitle;  ///< without blanks: "FN=f3[A=XM;B=ALT]"
@@ -68,6 +60,8 @@ public:
     // These search the catalogue. They give `UndefinedData` for a table without an x name, and `NotFound` when
     // a quantity that they need does not exist or the table has no value there.
     double TableValue() const;
+    /// For a call "f3[A=0.8;B=ALT]". In place of an argument that is not a number it takes the quantity that the
+    /// table's own title names, whatever the call has there.
     double CpTableValue(std::string_view CallString) const;
     struct Point {
         double x;

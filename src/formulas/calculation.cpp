@@ -7,14 +7,10 @@
 namespace zuv {
 namespace {
 
-void update(std::string& text, std::string_view wanted) {
-    if (text != wanted) text = wanted;
-}
-
 PreparedFormula& prepared_formula(int m) {
     FormulaSlot& slot = formula_cache.slots[m];
     notice_scope();
-    if (slot.prepared_in != formula_cache.epoch || !slot.prepared.tables_unchanged()) {
+    if (slot.prepared_in != formula_cache.epoch) {
         notice_changes();
         slot.prepared = prepare_formula(m, slot.text);
         slot.prepared_in = formula_cache.epoch;
@@ -23,11 +19,6 @@ PreparedFormula& prepared_formula(int m) {
 }
 
 double calculate(int m, FormulaSlot& slot) {
-    update(composed.UserCpNames[m], FindUserCPName(slot.compact_text));
-    // A formula that reads its own last value must not be held back by a failure of the past.
-    if (slot.failed) catalogue.Basic_Data.composed_value(m).o_value = 0;
-    slot.failed = false;
-
     const std::optional<double> value = evaluate(prepared_formula(m));
     slot.failed = !value || std::isnan(*value);
     if (!value) return NotFound;
@@ -45,8 +36,13 @@ void calculate_composed_values(int m) {
 
     if (source.formula_defined || slot.defined) notice_formula(m, source);
     active.formula_defined = source.formula_defined;
-    update(active.formula, slot.switched_on ? slot.compact_text : source.formula);
-    output = slot.switched_on ? calculate(m, slot) : 0;
+    const std::string& text = slot.switched_on ? slot.compact_text : source.formula;
+    if (active.formula != text) active.formula = text;
+
+    // A formula that reads its own last value must not be held back by a failure of the past.
+    if (slot.failed || !slot.switched_on) output = 0;
+    slot.failed = false;
+    if (slot.switched_on) output = calculate(m, slot);
 }
 
 }  // namespace zuv

@@ -10,7 +10,6 @@
 namespace zuv {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t max_length_in_last_slot = 20;
 
 FormulaCheck verdict(FormulaError error, std::string_view name = {}) {
@@ -84,7 +83,7 @@ FormulaCheck CheckParameters(std::string_view call) {
 FormulaCheck check_call(std::string_view text) {
     if (std::count(text.begin(), text.end(), '[') > 1) return verdict(FormulaError::several_calls);
     if (!has_call(text) || text.find(']') != text.size() - 1) return {};
-    if (has_operator(text.substr(0, text.find('[')))) return verdict(FormulaError::call_within_expression);
+    if (has_operator(before_call(text))) return verdict(FormulaError::call_within_expression);
     return CheckParameters(text);
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formulas/ZUV_GenTable.h"
-#include "formulas/formula_cache.h"
+#include "formulas/prepared_formula.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -16,13 +16,6 @@ using Value = std::optional<double>;
 
 bool is_sound(const Value& value) {
     return value && std::isfinite(*value);
-}
-
-Value value_at(const operand& quantity) {
-    const double value = *quantity.place;
-    if (quantity.composed_value > 0) return formula_cache.slots[quantity.composed_value].failed ? Value() : value;
-    if (value != NotFound) return value;
-    return quantity.otherwise != nullptr && *quantity.otherwise != NotFound ? *quantity.otherwise : Value();
 }
 
 Value power(double base, double exponent) {
@@ -59,7 +52,7 @@ private:
     Value read(std::size_t i) const {
         const Item& item = items_[i];
         if (item.kind == Item::Kind::number) return item.number;
-        return item.kind == Item::Kind::bracket ? formula_.brackets[item.bracket].value : value_at(item.quantity);
+        return item.kind == Item::Kind::bracket ? formula_.brackets[item.bracket].value : item.quantity.value();
     }
 
     Value read_signed(std::size_t i) const {

@@ -1,9 +1,17 @@
 #include "formulas/function_formulas.h"
 
+#include <cmath>
+
 #include "model/configuration.h"
+#include "support/numbers.h"
 
 namespace zuv::generic {
 namespace {
+
+/// NaN for a zero divisor: an infinity could vanish in the next step.
+double quotient(double a, double b) {
+    return b == 0 ? not_a_number : a / b;
+}
 
 /// A power of 1 or 0 would hide a fault in the exponent.
 double power(double x, double e) {
@@ -37,8 +45,7 @@ double gross_thrust(double W, const StaticState& exit, double A, double cd, doub
 }  // namespace
 
 double SonicVelocity(double t, Gas gas) {
-    const double Tc = at_least(t, 150);
-    return std::sqrt(gamg(Tc, gas) * GasConstant(gas) * Tc);
+    return speed_of_sound(at_least(t, 150), gas);
 }
 
 StaticState nozzle_throat(double T, double P, double pqp, Gas gas) {
@@ -48,12 +55,12 @@ StaticState nozzle_throat(double T, double P, double pqp, Gas gas) {
 
 double NozzleFg(double W, double T, double P, double pqp, double cd, Gas gas) {
     const StaticState throat = nozzle_throat(T, P, pqp, gas);
-    return gross_thrust(W, throat, quotient(GasConstant(gas) * W * throat.Ts, throat.Ps * throat.V), cd, P / pqp);
+    return gross_thrust(W, throat, flow_area(W, throat, gas), cd, P / pqp);
 }
 
 double NozzleArea(double W, double T, double P, double pqp, double cd, Gas gas) {
     const StaticState throat = nozzle_throat(T, P, pqp, gas);
-    return throat.Ps * throat.V > 0 ? GasConstant(gas) * W * throat.Ts / (throat.Ps * throat.V * cd) : not_a_number;
+    return throat.Ps * throat.V > 0 ? flow_area(W, throat, gas) / cd : not_a_number;
 }
 
 double CDNozzleFg(double W, double T, double P, double pqp, double A9q8, double cd, Gas gas) {

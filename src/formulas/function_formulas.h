@@ -3,17 +3,9 @@
 // The computations behind the generic functions that take more than one call. All in SI units (K, Pa, N, J/kg);
 // `g` is the isentropic exponent. A fault on the way gives NaN.
 
-#include <cmath>
-
-#include "support/numbers.h"
 #include "thermo/ZUV_GasProp.h"
 
 namespace zuv::generic {
-
-/// NaN for a zero divisor: an infinity could vanish in the next step.
-inline double quotient(double a, double b) {
-    return b == 0 ? not_a_number : a / b;
-}
 
 double SonicVelocity(double t, Gas gas);
 

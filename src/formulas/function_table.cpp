@@ -36,9 +36,9 @@ constexpr Measure work{Unit::specific_work};
 constexpr Measure heat_capacity{Unit::specific_heat};
 
 // The parameters that several functions share.
-constexpr Labelled T{"Temperature [$T]", kelvin};
-constexpr Labelled T1{"Inlet Temperature [$T]", kelvin};
-constexpr Labelled T2{"Exit Temperature [$T]", kelvin};
+constexpr Labelled T{"Temperature [$B]", kelvin};
+constexpr Labelled T1{"Inlet Temperature [$B]", kelvin};
+constexpr Labelled T2{"Exit Temperature [$B]", kelvin};
 constexpr Labelled P{"Pressure [$H]", pascals};
 constexpr Labelled P1{"Inlet Pressure [$H]", pascals};
 constexpr Labelled P2{"Exit Pressure [$H]", pascals};
@@ -70,7 +70,7 @@ constexpr std::array<GenericFunction, 58> functions = {{
     {2, "Entropy[t;p;far;war]", gas_properties, {"Entropy [$K]", heat_capacity},
      {{{T, P, far, war}}}, [](Args p) { return entropy(p[1], p[2], {p[3], p[4]}); }},
     {3, "Exergy[tamb;pamb;war0;T;P;far;war]", gas_properties, {"Exergy [$S]", heat},
-     {{{{"Ambient Temp [$T]", kelvin}, Pamb, {"Ambient Water-Air-Ratio", ratio}, T, P, far, war}}},
+     {{{{"Ambient Temp [$B]", kelvin}, Pamb, {"Ambient Water-Air-Ratio", ratio}, T, P, far, war}}},
      [](Args p) { return exergy(p[1], p[2], p[3], p[4], p[5], {p[6], p[7]}); }},
     {4, "EntrFunc[t;far;war]", gas_properties, {"Entropy Function", ratio},
      {{{T, far, war}}}, [](Args p) { return phig(p[1], {p[2], p[3]}); }},
@@ -80,46 +80,46 @@ constexpr std::array<GenericFunction, 58> functions = {{
      {{{T, far, war}}}, [](Args p) { return cpg(p[1], {p[2], p[3]}); }},
     {7, "Gasconst[far;war]", gas_properties, {"Gasconstant [$K]", heat_capacity},
      {{{far, war}}}, [](Args p) { return GasConstant({p[1], p[2]}); }},
-    {8, "TfEnthalpy[h;far;war]", gas_properties, {"Temperature from Enthalpy [$T]", kelvin},
+    {8, "TfEnthalpy[h;far;war]", gas_properties, {"Temperature from Enthalpy [$B]", kelvin},
      {{{h, far, war}}}, [](Args p) { return t_from_h(p[1], {p[2], p[3]}); }},
-    {9, "TfEntropyF[phi;far;war]", gas_properties, {"Temperature from Entropy Function [$T]", kelvin},
+    {9, "TfEntropyF[phi;far;war]", gas_properties, {"Temperature from Entropy Function [$B]", kelvin},
      {{{{"Entropy Function", ratio}, far, war}}}, [](Args p) { return t_from_phi(p[1], {p[2], p[3]}); }},
     {10, "Viscosity[t;far]", gas_properties, {"Viscosity [$y]", {Unit::viscosity}},
      {{{T, far}}}, [](Args p) { return viscosity(p[1], p[2]); }},
     {11, "RNI[t;p;far]", gas_properties, {"Reynold Number Index", ratio},
      {{{T, P, far}}}, [](Args p) { return rni(p[1], p[2], p[3]); }},
     {12, "SonicVelocity[t;war;far]", gas_properties, {"Sonic Velocity", speed},
-     {{{{"Static Temperature [$T]", kelvin}, war, far}}}, [](Args p) { return SonicVelocity(p[1], {p[3], p[2]}); }},
+     {{{{"Static Temperature [$B]", kelvin}, war, far}}}, [](Args p) { return SonicVelocity(p[1], {p[3], p[2]}); }},
 
     {13, "CpDrySteam[t;p]", water_and_steam, {"Specific Heat of Dry Steam [$K]", heat_capacity},
      {{{T, P}}}, [](Args p) { return CPDrySteam(p[1], p[2]); }},
     {14, "HDrySteam[t;p]", water_and_steam, {"Enthalpy of Dry Steam [$S]", heat},
      {{{T, P}}}, [](Args p) { return static_cast<double>(HDrySteam(p[1], p[2])); }},
-    {15, "TfHDrySteam[h;p]", water_and_steam, {"Temperature from Enthalpy, Dry Steam [$T]", kelvin},
+    {15, "TfHDrySteam[h;p]", water_and_steam, {"Temperature from Enthalpy, Dry Steam [$B]", kelvin},
      {{{h, P}}}, [](Args p) { return t_from_h_DrySteam(p[1], p[2]); }},
     {16, "HSatSteam[t]", water_and_steam, {"Enthalpy of Saturated Steam [$S]", heat},
-     {{{{"Temperature[$T]", kelvin}}}}, [](Args p) { return HSatSteam(p[1]); }},
+     {{{{"Temperature[$B]", kelvin}}}}, [](Args p) { return HSatSteam(p[1]); }},
     {17, "HLiquH2O[t]", water_and_steam, {"Enthalpy of Liquid Water [$S]", heat},
-     {{{{"Temperature[$T]", kelvin}}}}, [](Args p) { return static_cast<double>(HLiquidWater(p[1])); }},
+     {{{{"Temperature[$B]", kelvin}}}}, [](Args p) { return static_cast<double>(HLiquidWater(p[1])); }},
     {18, "PartialP[p;war]", water_and_steam, {"Partial Press, H2O Vapor in Moist Air [$H]", pascals},
      {{{P, war}}}, [](Args p) { return PartialP(p[1], p[2]); }},
     {19, "SatH2OPress[t;p]", water_and_steam, {"Saturated Water Pressure [$H]", pascals},
      {{{T, P}}}, [](Args p) { return SaturatedWaterPressure(p[2], p[1]); }},
-    {20, "TEvap[p]", water_and_steam, {"Evaporation Temperature [$T]", kelvin},
+    {20, "TEvap[p]", water_and_steam, {"Evaporation Temperature [$B]", kelvin},
      {{{P}}}, [](Args p) { return TEvaporation(p[1]); }},
-    {21, "DTEvap[ta;pa;tw;pw;war;dwar]", water_and_steam, {"Delta Temperature, Evaporation [$T]", kelvin_difference},
-     {{{{"Air Temperature [$T]", kelvin}, {"Air Pressure [$H]", pascals}, {"Water Temperature [$T]", kelvin},
+    {21, "DTEvap[ta;pa;tw;pw;war;dwar]", water_and_steam, {"Delta Temperature, Evaporation [$B]", kelvin_difference},
+     {{{{"Air Temperature [$B]", kelvin}, {"Air Pressure [$H]", pascals}, {"Water Temperature [$B]", kelvin},
         {"Water Pressure [$H]", pascals}, {"Incoming Water-Air-Ratio", ratio}, {"Delta Water-Air-Ratio", ratio}}}},
      [](Args p) { return dtEvaporation(p[1], p[2], p[3], p[4], p[5], p[6]); }},
 
-    {22, "ComprExitTemp[t1;pqp;eta;war]", compressor, {"Compressor Exit Temperature [$T]", kelvin},
+    {22, "ComprExitTemp[t1;pqp;eta;war]", compressor, {"Compressor Exit Temperature [$B]", kelvin},
      {{{T1, pqp, eta, war}}}, [](Args p) { return compression(isentropic, p[1], air(p[4]), p[2], p[3]).t2; }},
     {23, "ComprWork[t1;pqp;eta;war]", compressor, {"Specific Work [$V]", work},
      {{{T1, pqp, eta, war}}}, [](Args p) { return compression(isentropic, p[1], air(p[4]), p[2], p[3]).dh; }},
     {24, "ComprEff[t1;p1;t2;p2;war]", compressor, {"Isentopic Compression Efficiency", ratio},
      {{{T1, P1, T2, P2, war}}}, [](Args p) { return CompressorAnalysis(p[1], p[3], p[2], p[4], p[5]).e_is; }},
 
-    {28, "TurbExitTemp[t1;dh;eta;far;war]", turbine, {"Turbine Exit Temperature [$T]", kelvin},
+    {28, "TurbExitTemp[t1;dh;eta;far;war]", turbine, {"Turbine Exit Temperature [$B]", kelvin},
      {{{T1, dh, eta, far, war}}}, [](Args p) { return expansion(isentropic, p[1], {p[4], p[5]}, p[2], p[3]).t2; }},
     {29, "TurbPqP[t1;dh;eta;far;war]", turbine, {"Turbine Pressure Ratio", ratio},
      {{{T1, dh, eta, far, war}}}, [](Args p) { return expansion(isentropic, p[1], {p[4], p[5]}, p[2], p[3]).pqp; }},
@@ -177,11 +177,11 @@ constexpr std::array<GenericFunction, 58> functions = {{
      [](Args p) { return ReynoldsNo(p[1], p[2], p[3], p[4], {p[5], p[6]}); }},
     {53, "AmbPress[alt]", miscellaneous, {"Ambient Pressure [$H]", pascals},
      {{{alt}}}, [](Args p) { return ambient(p[1]).pamb; }},
-    {54, "AmbTemp[alt]", miscellaneous, {"Ambient Temperature (ISA) [$T]", kelvin},
+    {54, "AmbTemp[alt]", miscellaneous, {"Ambient Temperature (ISA) [$B]", kelvin},
      {{{alt}}}, [](Args p) { return ambient(p[1]).tamb; }},
     {55, "WH2OqAir[rh;t;p]", miscellaneous, {"Water-Air-Mass Ratio", ratio},
      {{{{"% Relative Humidity", ratio}, T, P}}}, [](Args p) { return WarFromRh(p[1], p[2], p[3]); }},
-    {56, "IdealBurnerTemp[tin;p;far]", miscellaneous, {"Ideal Burner Exit Temperature [$T]", kelvin},
+    {56, "IdealBurnerTemp[tin;p;far]", miscellaneous, {"Ideal Burner Exit Temperature [$B]", kelvin},
      {{{T, P, far}}}, [](Args p) { return IdealBurnerExitTemp(p[1], p[2], p[3]); }},
 
     {57, "Min[x;y]", arithmetic, {"Minimum of x and y", ratio},

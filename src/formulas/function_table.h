@@ -17,7 +17,7 @@ struct Measure {
     bool temperature = false;  ///< has a zero of its own
 };
 
-/// In `text`, "$H" stands for the label of unit letter H and "$T" for that of temperatures.
+/// In `text`, "$H" stands for the label of unit letter H, and so on.
 struct Labelled {
     std::string_view text;
     Measure measure;

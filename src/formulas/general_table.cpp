@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "formulas/ZUV_GenTable.h"
-#include "model/ZUV_Tools1.h"
+#include "formulas/operands.h"
+#include "formulas/syntax.h"
 #include "model/composed_values.h"
+#include "thermo/interpolation.h"
 
 namespace zuv {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 /// The text behind the first `mark`; empty without one.
 std::string_view after(std::string_view text, char mark) {
     const std::size_t place = text.find(mark);
-    return place == std::string_view::npos ? std::string_view() : text.substr(place + 1);
+    return place == npos ? std::string_view() : text.substr(place + 1);
 }
 
 /// The text up to the first of `marks`; all of it without one.
@@ -29,46 +31,25 @@ struct Segment {
 };
 
 /// Beyond the axis it is the segment at that end.
-Segment segment_of(const Parameter_Values& axis, int count, double value) {
+Segment place_on(const Parameter_Values& axis, int count, double value) {
     if (count == 1) return {1, 1, 0 * value};  // a NaN still gets through
 
     const bool falling = axis[count] < axis[1];
-    int k = 2;
-    while (k < count && (falling ? axis[k] >= value : axis[k] <= value)) ++k;
-    return {k - 1, k, (value - axis[k - 1]) / (axis[k] - axis[k - 1])};
+    const int k =
+        falling ? segment_of(value, axis.first(count), std::greater<>()) : segment_of(value, axis.first(count));
+    return {k, k + 1, fraction(value, axis[k], axis[k + 1])};
 }
 
-double quantity_value(std::string_view name) {
-    if (trim(name).empty()) return NotFound;
-    const std::string key = padded(trim(name), short_name_length);
-    const double input = getCycleInput(key).value();
-    return input != NotFound ? input : getCycleOutput(key).value();
-}
-
-/// The number that a call gives, or else the present value of the quantity; NaN when there is no such quantity.
-double argument(std::optional<double> given, std::string_view name) {
-    if (given) return *given;
-    const double value = quantity_value(name);
-    return value != NotFound ? value : not_a_number;
-}
-
-double value_for(const TGenTable& table, const TableCall& call) {
-    if (trim(table.TableXName).empty()) return UndefinedData;
-    const double x = argument(call.x, table.TableXName);
-    const double p = table.has_parameter() ? argument(call.p, table.TablePName) : 0;
-    const double y = table.ReadFromTable(x, p);
-    return std::isfinite(y) ? y : NotFound;
+/// The number that a parameter of a call gives, or else the present value of the quantity `name`.
+std::optional<double> argument(std::string_view parameter, std::string_view name) {
+    const std::optional<double> given = parse_number(without_label(parameter));
+    return given ? given : find_input_or_output(trim(name)).value();
 }
 
 }  // namespace
 
-TableCall split_table_call(std::string_view CallString) {
-    const std::string_view arguments = before(after(CallString, '['), "]");
-    return {.x = parse_number(after(before(arguments, ";"), '=')),
-            .p = parse_number(after(after(arguments, ';'), '='))};
-}
-
 void TGenTable::Clear() {
+    ++names_revision;
     TableEmpty = true;
     for (std::string* text : {&TableTitle, &TableXName, &TablePName, &TableYName}) text->clear();
     NumberofPValues = NumberofXvalues = 0;
@@ -78,10 +59,11 @@ void TGenTable::Clear() {
 }
 
 void TGenTable::EvaluateTableTitle() {
+    ++names_revision;
     for (std::string* name : {&TableXName, &TablePName, &TableYName}) name->clear();
     RemoveBlanks(TableTitle);
 
-    const std::string_view head = before(TableTitle, "[");
+    const std::string_view head = before_call(TableTitle);
     if (contains(head, "=")) TableYName = before(head, "=");
     if (head.size() == TableTitle.size()) return;
     TableNo = !head.empty() && is_digit(head.back()) ? head.back() - '0' : 1;
@@ -94,6 +76,7 @@ void TGenTable::EvaluateTableTitle() {
 }
 
 void TGenTable::SetTitle(std::string_view text) {
+    ++names_revision;
     if (TableXName == "Undefined" && TablePName == "Undefined") {
         TableTitle.clear();
         TableEmpty = true;
@@ -105,28 +88,32 @@ void TGenTable::SetTitle(std::string_view text) {
 double TGenTable::ReadFromTable(double x, double p) const {
     if (TableEmpty || NumberofXvalues < 1 || NumberofPValues < 1) return not_a_number;
 
-    const Segment across = segment_of(XValues, NumberofXvalues, x);
+    const Segment across = place_on(XValues, NumberofXvalues, x);
     const auto in_row = [&](int row) {
         const Parameter_Values& f = f_value[row];
-        return f[across.first] + across.share * (f[across.second] - f[across.first]);
+        return between(f[across.first], f[across.second], across.share);
     };
     if (!has_parameter()) return in_row(1);
 
-    const Segment down = segment_of(PValues, NumberofPValues, p);
-    const double h1 = in_row(down.first);
-    return h1 + down.share * (in_row(down.second) - h1);
+    const Segment down = place_on(PValues, NumberofPValues, p);
+    return between(in_row(down.first), in_row(down.second), down.share);
 }
 
 double TGenTable::TableValue() const {
-    return value_for(*this, {});
+    return CpTableValue({});
 }
 
 double TGenTable::CpTableValue(std::string_view CallString) const {
-    return value_for(*this, split_table_call(CallString));
+    if (trim(TableXName).empty()) return UndefinedData;
+    const TParaList parameters = FindParameters(CallString);
+    const double x = argument(parameters[1], TableXName).value_or(not_a_number);
+    const double p = has_parameter() ? argument(parameters[2], TablePName).value_or(not_a_number) : 0;
+    const double y = ReadFromTable(x, p);
+    return std::isfinite(y) ? y : NotFound;
 }
 
 TGenTable::Point TGenTable::GetXandY() const {
-    return {.x = quantity_value(TableXName), .y = TableValue()};
+    return {.x = argument({}, TableXName).value_or(NotFound), .y = TableValue()};
 }
 
 void TGenTable::GetUnits() {

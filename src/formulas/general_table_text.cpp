@@ -1,10 +1,9 @@
 // A general table from and to text.
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "formulas/ZUV_GenTable.h"
+#include "model/catalogue.h"
 #include "platform/platform.h"
 #include "support/scope_guard.h"
 #include "support/table_text.h"
@@ -15,10 +14,6 @@ namespace {
 constexpr int max_values = Parameter_Values::size();
 constexpr TableDialect dialect{.tabs_are_blanks = false, .trims_left = true, .longest_token = 80};
 constexpr std::string_view no_parameter = "none";
-
-bool rises(std::span<const double> values) {
-    return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end();
-}
 
 // ---- Reading
 
@@ -126,6 +121,7 @@ TableError TGenTable::Read(const Lines& lines, int& LineNumber) {
 }
 
 GridError TGenTable::EvaluateInput(TextGrid& grid) {
+    ++names_revision;
     TableEmpty = false;
     int& nx = NumberofXvalues;
     for (nx = 0; nx < max_values && is_filled(grid, 0, nx + 1); ++nx) XValues[nx + 1] = cell_value(grid, 0, nx + 1);

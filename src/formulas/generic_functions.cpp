@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/function_table.h"
+#include "formulas/syntax.h"
 #include "model/composed_values.h"
 #include "support/scope_guard.h"
 #include "support/text.h"
@@ -17,21 +18,10 @@ const GenericFunction* function_in_slot(int Index) {
     return found != all.end() && found->index == Index ? &*found : nullptr;
 }
 
-std::string_view call_name(std::string_view text) {
-    return trim(text.substr(0, text.find('[')));
-}
-
-std::string_view TemperatureUnit() {
-    if (unit_system.SI) return unit_system.Kelvin ? "K" : "C";
-    return unit_system.Rankine ? "R" : "F";
-}
-
 std::string with_unit_label(std::string_view text) {
     std::string result(text);
     const std::size_t mark = text.find('$');
-    if (mark == std::string_view::npos) return result;
-    const std::string_view letter = text.substr(mark + 1, 1);
-    return result.replace(mark, 2, letter == "T" ? TemperatureUnit() : units(letter));
+    return mark == npos ? result : result.replace(mark, 2, units(text.substr(mark + 1, 1)));
 }
 
 double factor(const Measure& measure) {
@@ -49,12 +39,9 @@ double from_SI(double value, const Measure& measure) {
 }  // namespace
 
 int FindFunctionIndex(std::string_view OneLine) {
-    std::string_view name = call_name(OneLine);
-    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-        name = trim(name.substr(equals + 1));
-    }
+    const std::string_view name = trim(without_label(before_call(OneLine)));
     for (const GenericFunction& function : generic_functions()) {
-        if (equal_ignoring_case(call_name(function.name), name)) return function.index;
+        if (equal_ignoring_case(before_call(function.name), name)) return function.index;
     }
     return 0;
 }

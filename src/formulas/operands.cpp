@@ -81,10 +81,6 @@ operand operand_at(const double* place, std::string_view name) {
     return {.place = place, .otherwise = nullptr, .composed_value = composed_output ? k : 0};
 }
 
-bool may_be_key(std::string_view name) {
-    return !name.empty() && name.size() <= short_name_length;
-}
-
 void UpdateRecentOperands(const std::string& name, const operand& meaning) {
     std::vector<RecentOperand>& recent = formula_cache.Recent_operands;
     if (recent.size() == max_recent_operands) recent.pop_back();
@@ -92,6 +88,13 @@ void UpdateRecentOperands(const std::string& name, const operand& meaning) {
 }
 
 }  // namespace
+
+std::optional<double> operand::value() const {
+    if (!found()) return std::nullopt;
+    if (composed_value > 0) return formula_cache.slots[composed_value].failed ? std::nullopt : std::optional(*place);
+    if (*place != NotFound) return *place;
+    return otherwise != nullptr && *otherwise != NotFound ? std::optional(*otherwise) : std::nullopt;
+}
 
 int user_name_index(std::string_view name, int last) {
     for (int k = 1; k <= last && !name.empty(); ++k) {
@@ -111,7 +114,7 @@ operand find_single_name(std::string_view name) {
 }
 
 operand find_quantity(std::string_view name) {
-    if (!may_be_key(name)) return {};
+    if (name.empty()) return {};
     const std::string key = to_upper(name);
     for (const RecentOperand& recent : formula_cache.Recent_operands) {
         if (recent.name == key) return recent.meaning;
@@ -127,12 +130,11 @@ operand find_quantity(std::string_view name) {
 }
 
 operand find_input_or_output(std::string_view name) {
-    // The look-ups compare eight columns, so a longer name would find a key that it merely begins with.
-    if (!may_be_key(name)) return {};
+    if (name.empty()) return {};
     const std::string key = padded(name, short_name_length);
     const double* input = getCycleInput(key).place;
     const double* output = getCycleOutput(key).place;
-    if (input == nullptr) return operand_at(output, name);
+    if (input == nullptr) return operand_at(output, key_of(key));
     return {.place = input, .otherwise = output, .composed_value = 0};
 }
 

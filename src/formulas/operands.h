@@ -2,7 +2,7 @@
 
 // From a name in a formula to the place where its value lives.
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace zuv {
@@ -16,6 +16,8 @@ struct operand {
     int composed_value = 0;             ///< the number of the composed value that `place` belongs to
 
     bool found() const { return place != nullptr; }
+    /// Nothing for a name that means nothing, a quantity that holds `NotFound` and a composed value that has failed.
+    std::optional<double> value() const;
 };
 
 /// The first composed value, 1 to `last`, that has this user name in any case; 0 when there is none.
@@ -29,6 +31,7 @@ operand find_single_name(std::string_view name);
 operand find_quantity(std::string_view name);
 
 /// A key as an operand of "^", "*" or "/" or as a parameter: all inputs first, then all outputs.
+/// Only the first eight characters of the name count.
 operand find_input_or_output(std::string_view name);
 
 operand composed_operand(int k);

@@ -10,8 +10,6 @@
 namespace zuv {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 /// A bracket that has been read leaves this mark and its index in the text. No formula that is evaluated has the mark.
 std::string placeholder(std::size_t bracket) {
     return comment_mark + std::to_string(bracket) + comment_mark;
@@ -86,7 +84,7 @@ private:
 
     /// A call fills its bracket: nothing stands before its name or behind its "]".
     bool read_call(std::string_view text) {
-        const std::string_view name = text.substr(0, text.find('['));
+        const std::string_view name = before_call(text);
         if (text.find(']') != text.size() - 1 || text.rfind('[') != name.size()) return false;
         if (has_operator(name) || name.find_first_of("='") != npos) return false;
 
@@ -106,7 +104,6 @@ private:
         const int number = table_called(text);
         if (number == 0) return false;
         const TGenTable& table = GeneralTable[static_cast<std::size_t>(number)];
-        formula_.tables.push_back({number, table.TableXName, table.TablePName});
         formula_.brackets.back().table = number;
         if (trim(table.TableXName).empty()) return true;
 
@@ -163,10 +160,11 @@ private:
         return named == m_ && !quantity.found() ? composed_operand(m_) : usable(quantity);
     }
 
-    /// A composed value that comes later or has no formula holds nothing that belongs to this point.
+    /// A composed value that comes later or has no formula holds nothing that belongs to this point. The formula's
+    /// own key is its last value, and one that is commented out counts as the 0 that it holds.
     operand usable(const operand& quantity) const {
         const int k = quantity.composed_value;
-        return k == 0 || (k < m_ && formula_cache.slots[k].switched_on) ? quantity : operand();
+        return k == 0 || (k <= m_ && formula_cache.slots[k].defined) ? quantity : operand();
     }
 
     static Item parameter_item() {
@@ -182,13 +180,6 @@ private:
 };
 
 }  // namespace
-
-bool PreparedFormula::tables_unchanged() const {
-    return std::all_of(tables.begin(), tables.end(), [](const TableNames& names) {
-        const TGenTable& table = GeneralTable[static_cast<std::size_t>(names.table)];
-        return table.TableXName == names.TableXName && table.TablePName == names.TablePName;
-    });
-}
 
 PreparedFormula prepare_formula(int m, std::string_view formula) {
     const FormulaBody body = body_of(with_points(formula));

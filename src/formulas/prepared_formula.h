@@ -3,7 +3,6 @@
 // A formula in the form in which it is evaluated: numbers converted, names resolved, brackets in working order.
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,21 +33,11 @@ struct Bracket {
     double value = 0;                    ///< of the evaluation under way
 };
 
-/// The quantities that a table's title named when the formula was prepared.
-struct TableNames {
-    int table = 0;
-    std::string TableXName;
-    std::string TablePName;
-};
-
 struct PreparedFormula {
     /// Inner ones first, the whole formula last. Empty when it is malformed or names something that does not exist.
     std::vector<Bracket> brackets;
     std::optional<double> lower_limit;
     std::optional<double> upper_limit;
-    std::vector<TableNames> tables;
-
-    bool tables_unchanged() const;
 };
 
 /// Prepares the formula of composed value `m`.

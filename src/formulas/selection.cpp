@@ -11,8 +11,6 @@
 namespace zuv {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 /// The formula with every key of a composed value from `k` on counted one higher.
 std::string renumbered(std::string_view formula, int k) {
     constexpr std::string_view stem = "cp_va";
@@ -31,9 +29,8 @@ std::string renumbered(std::string_view formula, int k) {
 /// Whether a target's name holds the text of off-design formula `i`, as far as a name has room for it.
 bool names_formula(std::string_view target, int i) {
     const std::string& formula = composed.OD[i].formula;
-    const std::string shown = with_points(trim_right(columns(formula, 1, name_length - short_name_length - 1)));
-    return formula != undefined_formula &&
-           begins_with(with_points(columns(target, short_name_length + 1, name_length)), shown);
+    const std::string shown = with_points(trim_right(columns(formula, 1, formula_columns - 1)));
+    return formula != undefined_formula && begins_with(with_points(behind_key(target)), shown);
 }
 
 /// The off-design formula that an iteration target means; 0 for none.

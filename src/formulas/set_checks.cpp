@@ -11,8 +11,6 @@
 namespace zuv {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // Selection codes of the user parameters.
 constexpr int parameter_in_use = 2;
 constexpr int parameter_unused = 3;
@@ -32,7 +30,7 @@ std::vector<int> user_parameters_in(std::string_view upper_case) {
     return numbers;
 }
 
-/// Whether formula `k` names a composed value with a higher number, by key or by user name.
+/// Whether formula `k` names a composed value with a higher number, by key or by a user name that is no key.
 bool refers_ahead(int k, std::string_view formula) {
     const FormulaBody body = body_of(with_points(formula));
     const std::string text = body.expression + body.limit_sign + body.limit;
@@ -41,7 +39,8 @@ bool refers_ahead(int k, std::string_view formula) {
         const std::string_view name = rest.substr(0, end);
         const bool label_or_function = end < rest.size() && std::string_view("=[(").find(rest[end]) != npos;
         const int named = user_name_index(name, max_compvals);
-        if (!label_or_function && (named > 0 ? named : CP_ValIndex(name)) > k) return true;
+        const bool ahead = named > 0 ? named > k && !find_quantity(name).found() : CP_ValIndex(name) > k;
+        if (ahead && !label_or_function) return true;
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return false;
@@ -63,7 +62,7 @@ const FormulaSurvey& survey(int k) {
 
 bool output_is_named_after(int k, std::string_view formula) {
     const std::string& name = catalogue.Basic_Data.composed_value(k).o_name;
-    return columns(name, short_name_length + 1, name_length) == columns(formula, 1, name_length - short_name_length);
+    return behind_key(name) == columns(formula, 1, formula_columns);
 }
 
 /// Takes the active set afresh from the present mode, with every formula defined.
@@ -73,13 +72,9 @@ void activate_mode_set() {
     for (int k = 1; k <= max_compvals; ++k) {
         ComposedValue& value = composed.active[k];
         if (value != set[k]) value = set[k];
-        if (is_empty_slot(value.formula)) {
-            composed.UserCpNames[k].clear();
-            continue;
-        }
+        if (is_empty_slot(value.formula)) continue;
         composed.HighestDefinedCpvalIndex = k;
         value.formula_defined = true;
-        composed.UserCpNames[k] = FindUserCPName(value.formula);
         if (has_composed_outputs() && !output_is_named_after(k, value.formula)) name_composed_value(k, value.formula);
     }
 }

@@ -11,12 +11,11 @@
 namespace zuv {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t max_parameter_length = 40;
 
 /// The place of the "=" that ends the user name.
 std::size_t user_name_end(std::string_view formula) {
-    return formula.substr(0, formula.find('[')).find('=');
+    return before_call(formula).find('=');
 }
 
 }  // namespace
@@ -37,12 +36,6 @@ bool is_empty_slot(std::string_view formula) {
 
 bool has_limiter_mark(std::string_view formula) {
     return contains(to_upper(formula), "LIMITER=");
-}
-
-std::string with_points(std::string_view text) {
-    std::string result(text);
-    std::replace(result.begin(), result.end(), ',', '.');
-    return result;
 }
 
 FormulaBody body_of(std::string_view formula) {
@@ -92,7 +85,7 @@ TParaList FindParameters(std::string_view OneLine) {
 
 int table_called(std::string_view text) {
     if (!has_call(text)) return 0;
-    const std::string_view name = trim(text.substr(0, text.find('[')));
+    const std::string_view name = trim(before_call(text));
     const std::size_t letter = name.find_last_not_of("0123456789");
     if (letter == npos || to_lower(name[letter]) != 'f') return 0;
     const int table = parse_integer(name.substr(letter + 1)).value_or(0);

@@ -11,26 +11,30 @@
 
 namespace zuv {
 
+inline constexpr std::size_t npos = std::string_view::npos;
+
 inline constexpr std::string_view operators = "+-*/^";
 /// Switches a formula off, wherever it stands.
 inline constexpr char comment_mark = '\'';
 
 constexpr bool is_operator(char c) {
-    return operators.find(c) != std::string_view::npos;
+    return operators.find(c) != npos;
 }
 constexpr bool has_operator(std::string_view text) {
-    return text.find_first_of(operators) != std::string_view::npos;
+    return text.find_first_of(operators) != npos;
 }
 constexpr bool has_call(std::string_view text) {
-    return text.find('[') != std::string_view::npos;
+    return text.find('[') != npos;
+}
+/// The text before the first "["; all of it without one.
+constexpr std::string_view before_call(std::string_view text) {
+    return text.substr(0, text.find('['));
 }
 
 /// True for the slot text "Undefined", in any case.
 bool is_empty_slot(std::string_view formula);
 /// True for a formula with the mark "limiter=", in any case.
 bool has_limiter_mark(std::string_view formula);
-/// The text with every comma taken for a decimal point.
-std::string with_points(std::string_view text);
 
 /// What follows the user name, without blanks and in lower case.
 struct FormulaBody {
@@ -72,7 +76,7 @@ TParaList FindParameters(std::string_view OneLine);
 /// A parameter "t=T3" without its label.
 constexpr std::string_view without_label(std::string_view parameter) {
     const std::size_t equals = parameter.find('=');
-    return equals == std::string_view::npos ? parameter : parameter.substr(equals + 1);
+    return equals == npos ? parameter : parameter.substr(equals + 1);
 }
 
 /// The general table whose name, "f1" to "f20", ends the text before the first "["; 0 when there is none.

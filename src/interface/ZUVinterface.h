@@ -3,7 +3,7 @@
 // What stands behind ZUVlib's exports: one open engine case, and the order in which its tasks run.
 
 #include <array>
-#include <span>
+#include <optional>
 
 #include "offdesign/ZUV_Offdinpt.h"
 
@@ -43,13 +43,13 @@ public:
     /// as design results, which show more of it.
     bool solved() const;
     bool off_design_point_solved() const;
-    double design_thrust() const { return fn1; }
+    double design_thrust() const { return fn1.value_or(0); }
 
 private:
     void run_design_task();
 
     TOffDesInput OffDesInput;
-    double fn1 = 0;  ///< net thrust of the design point
+    std::optional<double> fn1;  ///< net thrust of the design point
     bool test_data_accepted_ = true;
     bool design_solved_ = false;
     bool prepared_ = false;

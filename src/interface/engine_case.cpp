@@ -28,9 +28,10 @@ void EngineCase::calculate_design_point() {
 }
 
 void EngineCase::prepare_off_design() {
-    if (mode.Design) run_design_task();
+    if (mode.Design || !prepared_) run_design_task();
     prepared_ = false;
     if (!design_solved_) return;
+    if (!fn1) fn1 = cycle.FN;
     TTitleMenu::StandardBtnClick();
     OffDesInput.FormActivate();
     prepared_ = mode.ScalingAvailable;
@@ -39,6 +40,8 @@ void EngineCase::prepare_off_design() {
 void EngineCase::calculate_off_design_point(double p2, double t2, double pamb, double p3_target) {
     mode.Converged = false;
     if (!prepared_ || !design_solved_ || !all_finite(std::array{p2, t2, pamb, p3_target})) return;
+    // Relative to a negative setting every pressure is below the limit, and another limiter would govern unnoticed.
+    if (p2 <= 0 || pamb <= 0 || p3_target <= 0) return;
 
     const SwitchPosition test_bed{Switch::SAmbient, Ambient::test_bed};
     switch_input(test_bed, cycle.ZT1) = t2;

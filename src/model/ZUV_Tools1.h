@@ -10,8 +10,8 @@
 
 namespace zuv {
 
-/// Reads a names file into the catalogue; false when it is missing, lacks its basic block or exceeds a bound.
-/// Even then the user parameters and the composed values exist. It sets no value.
+/// Reads a names file (docs/names-file.md) into the catalogue; false when it is missing, lacks its basic block or
+/// exceeds a bound. Even then the user parameters and the composed values exist. It sets no value.
 [[nodiscard]] bool Input_Names(const std::string& FileName, bool DesignInputSelection);
 
 /// True when `name1` stands at the key or at the descriptive text of `name2`, remarks in "[" aside.
@@ -28,6 +28,12 @@ void set_value(std::string_view name, double value);
 double input_value(std::string_view name);
 double TheResult(std::string_view name);
 
+struct SwitchData {
+    int i;             ///< the switch; one more than `max_options` when there is none
+    int switch_value;  ///< then 0
+};
+/// A switch is found by the beginning of its name.
+SwitchData get_switch_data(std::string_view switch_name);
 int get_switch_value(std::string_view switch_name);
 void set_switch_value(std::string_view switch_name, int switch_value);
 
@@ -54,6 +60,8 @@ std::optional<std::string> FindFullInputName(bool Design, std::string_view name,
 std::optional<std::string> FindFullOutputName(bool Design, std::string_view name, NamePart index);
 
 bool IsAComponentName(std::string_view name);
+/// True when `name` begins as the keys of the composed values do, in any case.
+bool has_composed_key(std::string_view name);
 /// The number in a name that begins with the key of a composed value, 1 to 199; 0 for any other name.
 int CP_ValIndex(std::string_view name);
 /// "cp_val7", "cp_va123": the key of composed value `k`, not padded.

@@ -9,12 +9,15 @@
 
 #include "support/array1.h"
 #include "support/numbers.h"
+#include "support/text.h"
 
 namespace zuv {
 
 inline constexpr int name_length = 40;
 inline constexpr int short_name_length = 8;
+inline constexpr int text_column = short_name_length + 1;
 inline constexpr int UnitCodePosition = 40;
+inline constexpr int formula_columns = name_length - short_name_length;  ///< what a name has room for behind its key
 
 inline constexpr int max_basic_i_names = 155;
 inline constexpr int max_basic_o_names = 347;
@@ -34,6 +37,16 @@ inline constexpr int MaxNumberOfComponents = 20;
 constexpr std::string_view key_of(std::string_view name) {
     return name.substr(0, short_name_length);
 }
+/// The descriptive text, columns 9 to 39.
+constexpr std::string_view text_of(std::string_view name) {
+    return columns(name, text_column, UnitCodePosition - 1);
+}
+/// Columns 9 to 40, for the names that have no unit letter: those of switches and composed values.
+constexpr std::string_view behind_key(std::string_view name) {
+    return columns(name, text_column, name_length);
+}
+
+inline constexpr std::string_view heating_value_key = "FHV     ";
 
 struct RangeLimits {
     double under = UndefinedData;
@@ -42,15 +55,16 @@ struct RangeLimits {
     double above = UndefinedData;
 };
 
-/// The selection code of an input that no off-design iteration may vary.
+/// The selection codes of inputs that no off-design iteration may vary. Only the second can come from a model file.
 inline constexpr int design_input_code = 3;
+inline constexpr int chosen_design_input_code = 4;
 
 struct Input {
     std::string i_name;
     double i_value = 0;
     char i_unit = ' ';
     double i_delta = 0;  ///< study step
-    int design = 0;      ///< selection code
+    int design = 0;      ///< selection code; the off-design inputs have none
     int designNMS = 0;   ///< the selection code as the names file has it
     int AirStd = 0;
     int Usedflt = 0;  ///< 1: always the default at level of detail 0
@@ -58,7 +72,7 @@ struct Input {
     int family = 0;
     RangeLimits range;
 
-    bool design_only() const { return design == design_input_code || design == 4; }
+    bool design_only() const { return design == design_input_code || design == chosen_design_input_code; }
 };
 
 struct Output {
@@ -115,6 +129,9 @@ struct option {
     int switch_positions = 0;
     Array1<std::string, max_positions> switch_descriptor;
     Array1<int, max_positions> switch_used;
+
+    /// Whether the lowest level of detail shows the switch and allows its present position.
+    bool offered() const { return switch_visible != 0 && switch_value > 0 && switch_used[switch_value] != 0; }
 };
 
 /// What one switch position demands of another switch.

@@ -14,8 +14,6 @@
 
 namespace zuv {
 
-inline constexpr int text_column = short_name_length + 1;
-
 /// `Pos(s, name)` where that is the key's columns or the first of the text; otherwise 0.
 constexpr int leading_position(std::string_view s, std::string_view name) {
     if (s.empty() || s.size() > name.size()) return 0;

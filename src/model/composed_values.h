@@ -32,8 +32,7 @@ struct ComposedValues {
     int HighestDefinedCpvalIndex = 0;
     bool ComposedValuesAreChecked = false;
 
-    Array1<std::string, max_compvals> UserCpNames;  ///< the text before a formula's "="
-    Array1<std::string, max_compvals> DsCPinOD;     ///< "&name=value": design values for the off-design set
+    Array1<std::string, max_compvals> DsCPinOD;  ///< "&name=value": design values for the off-design set
 };
 inline ComposedValues composed;
 

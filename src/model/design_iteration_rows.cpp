@@ -1,3 +1,5 @@
+// The rows of the design iteration, entered and checked by name.
+
 #include <algorithm>
 
 #include "model/ZUV_Iterate.h"
@@ -63,7 +65,7 @@ bool set_variable(std::string_view s, int it_no) {
 
 bool set_target(std::string_view s, int it_no) {
     if (!may_enter(it_no)) return false;
-    iterations.design.rows[it_no].target_name = target_for(trim(s).substr(0, name_length - short_name_length));
+    iterations.design.rows[it_no].target_name = target_for(trim(s).substr(0, formula_columns));
     return true;
 }
 

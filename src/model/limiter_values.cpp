@@ -13,8 +13,7 @@ double corrected_speed_percent(const TCompr& compressor) {
     return compressor.XN_STD * root_theta(T_ref, air(cycle.war2)) * 100;
 }
 
-/// `stored` is the exceedance that the last pass left.
-double exceedance(Limiter which, double stored) {
+double exceedance(Limiter which) {
     const TLimiter& limiter = limiters[which];
     if (!limiter.on) return not_limiting;
     const auto relative = [&](double value) { return (value - limiter.setting) / limiter.setting; };
@@ -32,7 +31,7 @@ double exceedance(Limiter which, double stored) {
         // The torque alone stays in SI after a pass.
         case Limiter::Trq_max: return relative(cycle.TRQ / unit_con(Unit::torque));
         case Limiter::WF_Max: return relative(cycle.WF);
-        case Limiter::PW_Max: return stored;
+        case Limiter::PW_Max: return (cycle.FN - limiter.setting) / std::abs(limiter.setting);
         case Limiter::EPR_max: return relative(cycle.EPR);
         default:
             return limiter.index > 0 ? relative(catalogue.Basic_Data.composed_value(limiter.index).o_value)
@@ -46,7 +45,7 @@ bool max_limiter_violated() {
     bool violated = false;
     for (int code = 1; code <= maxNumberOfMaxlimiters; ++code) {
         double& error = limiters.max_pow_err[code];
-        error = exceedance(limiter_by_code[code], error);
+        error = exceedance(limiter_by_code[code]);
         // A limit that cannot be checked is not known to be kept.
         violated = violated || error > 0 || std::isnan(error);
     }

@@ -12,11 +12,19 @@ constexpr double CycleState::*scheduled_corrections[] = {&CycleState::d_W41R, &C
 constexpr int IndexofVGVSchedule = 22;
 constexpr int first_transient_schedule = 23;
 
+struct UnitTag {
+    std::string_view text;
+    bool SI;
+    bool absolute;
+};
+constexpr UnitTag unit_tags[] = {
+    {"[K]", true, true}, {"[C]", true, false}, {"[R]", false, true}, {"[F]", false, false}};
+
 void take_unit_tags(std::string_view name, UnitSystem& system) {
-    for (const std::string_view tag : {"[K]", "[C]", "[R]", "[F]"}) {
-        if (!contains(name, tag)) continue;
-        system.SI = tag == "[K]" || tag == "[C]";
-        (system.SI ? system.Kelvin : system.Rankine) = tag == "[K]" || tag == "[R]";
+    for (const UnitTag& tag : unit_tags) {
+        if (!contains(name, tag.text)) continue;
+        system.SI = tag.SI;
+        (tag.SI ? system.Kelvin : system.Rankine) = tag.absolute;
     }
 }
 

@@ -15,6 +15,7 @@ inline constexpr int maxNumberOfMinlimiters = 7;
 inline constexpr int number_of_limiters = maxNumberOfMaxlimiters + maxNumberOfMinlimiters;
 inline constexpr int composed_limiters = 3;  ///< of each kind
 inline constexpr int max_no_of_schedules = 38;
+inline constexpr int schedule_rows = 2 * max_no_of_schedules;
 
 enum class Limiter {
     NL_max = 1,
@@ -87,8 +88,8 @@ inline Limiters limiters;
 
 /// Schedule s has its parameter in row 2s - 1 and its values in row 2s. They are read and kept, not interpolated.
 struct ControlSchedules {
-    Array1<Array1<double, 50>, 2 * max_no_of_schedules> ContrSched;
-    Array1<std::string, 2 * max_no_of_schedules> ContrParName;
+    Array1<Array1<double, 50>, schedule_rows> ContrSched;
+    Array1<std::string, schedule_rows> ContrParName;
     Array1<bool, max_no_of_schedules> ContrStatus;
     UnitSystem units;
 };

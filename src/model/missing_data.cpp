@@ -1,5 +1,6 @@
 #include "model/missing_data.h"
 
+#include "model/ZUV_Tools1.h"
 #include "model/ZUV_global.h"
 #include "platform/platform.h"
 #include "support/text.h"
@@ -11,7 +12,7 @@ constexpr std::string_view preset_answer = "UndefinedData";
 
 /// Asks until the answer is a number; nothing when the user gives up.
 std::optional<double> ask_for(std::string_view name) {
-    std::string prompt(columns(name, short_name_length + 1, name_length - 1));
+    std::string prompt(text_of(name));
     if (const std::string_view unit = units(name); !unit.empty()) prompt.append(" [").append(unit).append("]");
     while (true) {
         const std::optional<std::string> answer = platform().ask("Missing Data", prompt, preset_answer);
@@ -25,8 +26,12 @@ void complete(std::span<Input> inputs, PromptOutcome& outcome) {
         if (outcome.canceled) return;
         if (!is_undefined(input.i_value)) continue;
         const std::optional<double> value = ask_for(input.i_name);
-        input.i_value = value.value_or(input.i_value);
-        (value ? outcome.modified : outcome.canceled) = true;
+        if (value) {
+            input.i_value = *value;
+            outcome.modified = true;
+        } else {
+            outcome.canceled = true;
+        }
     }
 }
 
@@ -48,14 +53,6 @@ PromptOutcome CheckForDummyData(bool Ansyn, bool Transient) {
         complete(catalogue.option_inputs(m), outcome);
     }
     return outcome;
-}
-
-SwitchData get_switch_data(std::string_view switch_name) {
-    for (int i = 1; i <= max_options; ++i) {
-        const option& entry = catalogue.option_data[i];
-        if (begins_with(entry.switch_name, switch_name)) return {i, entry.switch_value};
-    }
-    return {max_options + 1, 0};
 }
 
 void SaveDesignSwitchvalues() {

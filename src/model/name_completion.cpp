@@ -12,8 +12,6 @@ namespace {
 
 using enum Domain;
 
-constexpr std::size_t formula_columns = name_length - short_name_length;
-
 /// The switches that an iteration may vary, by the texts that model files have for them.
 struct NamedSwitch {
     std::string_view text;
@@ -55,16 +53,15 @@ bool IsACpValue(std::string_view name) {
         if (!begins_with(value.formula, name)) return false;
         const std::size_t equals = value.formula.find('=');
         return name.size() == value.formula.size() ||
-               name.size() == (equals == std::string::npos ? formula_columns : equals);
+               name.size() == (equals == std::string::npos ? std::size_t{formula_columns} : equals);
     });
 }
 
 std::optional<std::string> find_by_formula(std::string_view name) {
     std::string room;
-    const std::string_view formula = with_decimal_points(trim(columns(name, text_column, name_length)), room);
-    return name_of(find_entry({composed_values}, [=](const CatalogueEntry& entry) {
-        return begins_with(columns(entry.name, text_column, name_length), formula);
-    }));
+    const std::string_view formula = with_decimal_points(trim(behind_key(name)), room);
+    return name_of(find_entry(
+        {composed_values}, [=](const CatalogueEntry& entry) { return begins_with(behind_key(entry.name), formula); }));
 }
 
 /// A composed value is only found by the whole of its name, key, formula or user name: one formula may well be the
@@ -85,7 +82,7 @@ std::optional<std::string> find_composed_value(std::string s, NamePart index) {
         const std::size_t length = std::min(s.size(), longest - 1);
         const std::string_view name = columns(adjusted, 1, name_length - 1);
         const bool by_key = index == NamePart::key;
-        const std::string_view part = by_key ? trim(key_of(name)) : columns(name, text_column, name_length);
+        const std::string_view part = by_key ? trim(key_of(name)) : behind_key(name);
         if (trim(name).size() == length || part.size() == length) {
             completed = name;
         } else if (contains(part, "=") ? trim(part.substr(0, part.find('='))).size() == length
@@ -107,8 +104,9 @@ std::optional<std::string> FindFullInputName(bool Design, std::string_view name,
     const auto is_variable = [&](const CatalogueEntry& entry) {
         return matches(entry) && (Design || entry.domain != basic_inputs || entry.input->design != design_input_code);
     };
-    if (auto found = name_of(find_entry({only_if(!Design, off_design_inputs), basic_inputs}, is_variable)))
+    if (auto found = name_of(find_entry({only_if(!Design, off_design_inputs), basic_inputs}, is_variable))) {
         return found;
+    }
 
     for (const NamedSwitch& named : named_switches) {
         if (!contains(s, named.text)) continue;
@@ -123,11 +121,10 @@ std::optional<std::string> FindFullOutputName(bool Design, std::string_view name
     if (trim(name).empty()) return std::nullopt;
     if (name.starts_with(' ')) name.remove_prefix(1);
 
-    const bool has_composed_key = equal_ignoring_case(name.substr(0, 5), "CP_VA");
-    if (has_composed_key) {
+    if (has_composed_key(name)) {
         if (auto found = find_by_formula(name)) return found;
     }
-    const bool keeps_brackets = has_composed_key || IsATableName(name) || IsACpValue(name);
+    const bool keeps_brackets = has_composed_key(name) || IsATableName(name) || IsACpValue(name);
     const std::string s = short_name(keeps_brackets ? name : without_remark(name), index);
     const auto matches = name_has(s, static_cast<int>(index));
 

@@ -1,5 +1,5 @@
-// The names file: fixed columns, in blocks. First the basic inputs and outputs, then the off-design groups, then one
-// block for each switch; after "End of Data" the stations and the geometry rows.
+// The names file, whose columns docs/names-file.md lists. First the basic inputs and outputs, then the off-design
+// groups, then one block for each switch; after "End of Data" the stations and the geometry rows.
 
 #include "model/ZUV_Tools1.h"
 #include "model/ZUV_global.h"
@@ -24,12 +24,12 @@ std::string name_of(std::string_view line) {
     return padded(columns(line, 1, name_length), name_length);
 }
 
-std::string_view text_of(std::string_view line, int first, int last) {
+std::string_view field_of(std::string_view line, int first, int last) {
     return trim(columns(line, first, last));
 }
 
 std::string_view station_of(std::string_view line) {
-    return text_of(line, 45, static_cast<int>(line.size()));
+    return field_of(line, 45, static_cast<int>(line.size()));
 }
 
 int family_of(std::string_view line) {
@@ -57,15 +57,15 @@ void describe(Output& output, std::string_view line) {
 }
 
 void describe(TStation& station, std::string_view line) {
-    station.ShortName = text_of(line, 1, short_name_length);
-    station.LongName = station.StandardLongName = text_of(line, 9, 39);
+    station.ShortName = field_of(line, 1, short_name_length);
+    station.LongName = station.StandardLongName = field_of(line, 9, 39);
     station.XMdsDefault = value_of(line, 45, 9);
 
     if (line.size() < 77) line = {};
-    station.ConditionSwitchName = text_of(line, 55, 62);
+    station.ConditionSwitchName = field_of(line, 55, 62);
     station.ConditionType = column(line, 63) == '=' ? 1 : column(line, 63) == '>' ? 2 : 0;
     station.Condition = integer_of(line, 64, 1);
-    station.LongNameConditionFullfilled = text_of(line, 71, 102);
+    station.LongNameConditionFullfilled = field_of(line, 71, 102);
 }
 
 void empty_the_tables() {
@@ -106,6 +106,12 @@ void append_composed_values() {
         name_composed_value(k, undefined_formula);
     }
 }
+
+/// The columns of an input line that not every table takes.
+struct InputColumns {
+    bool step = true;
+    bool selection_code = true;
+};
 
 /// Each `read_` routine gives false where the reading ends: at the end of the text, at a malformed line or at a bound.
 /// A count only ever covers entries that have been read.
@@ -153,10 +159,10 @@ private:
         return true;
     }
 
-    void take_input(Input& input, bool with_step) const {
+    void take_input(Input& input, InputColumns has = {}) const {
         describe(input, line_);
-        if (with_step) input.i_delta = value_of(line_, 41, 9);
-        if (selecting_) input.design = integer_of(line_, 55, 1);
+        if (has.step) input.i_delta = value_of(line_, 41, 9);
+        if (has.selection_code && selecting_) input.design = integer_of(line_, 55, 1);
     }
 
     bool read_basic_inputs() {
@@ -165,7 +171,7 @@ private:
             if (is_separator(line_)) return true;
             if (!fits(basic.ni + 1, max_file_inputs)) return false;
             Input& input = basic.input[++basic.ni];
-            take_input(input, true);
+            take_input(input);
             if (selecting_) input.designNMS = input.design;
             input.AirStd = integer_of(line_, 56, 1);
         }
@@ -186,10 +192,10 @@ private:
 
     // The present line holds the count.
     template <int N>
-    bool read_inputs(InputTable<N>& table, bool with_steps = true) {
+    bool read_inputs(InputTable<N>& table, InputColumns has = {}) {
         const int count = integer_of(line_, 1, 8);
         if (!fits(count, N)) return false;
-        while (table.ni < count && read_one_line()) take_input(table.input[++table.ni], with_steps);
+        while (table.ni < count && read_one_line()) take_input(table.input[++table.ni], has);
         return table.ni == count;
     }
     template <int N>
@@ -202,8 +208,8 @@ private:
 
     bool read_groups_and_switches() {
         for (bool first = true; read_one_line(); first = false) {
+            if (!ends_data() && is_separator(line_) && !read_one_line()) return false;
             if (ends_data()) return true;
-            if (is_separator(line_) && !read_one_line()) return false;
             if (!(first ? read_off_design_groups() : read_switch())) return false;
         }
         return false;
@@ -216,7 +222,8 @@ private:
         for (int g = 1; g <= groups; ++g) {
             odData& group = catalogue.od_data[g];
             // In the analysis group the step is a tolerance, which comes with the model file.
-            if (!skip(2) || !read_one_line() || !read_inputs(group, g != od_group::analysis)) return false;
+            const InputColumns has{.step = g != od_group::analysis, .selection_code = false};
+            if (!skip(2) || !read_one_line() || !read_inputs(group, has)) return false;
             if (!read_one_line() || !read_outputs(group)) return false;
         }
         return true;
@@ -279,7 +286,7 @@ private:
             if (trim(line_).empty() || trim(line_) == "End of Geometry") return true;
             if (!fits(n, MaxNumberOfComponents)) return false;
             GeometryRow& row = catalogue.geometry[n];
-            row.CompName = text_of(line_, 1, name_length);
+            row.CompName = field_of(line_, 1, name_length);
             row.InletStation = station_of(line_);
             do {
                 if (!read_one_line()) return false;

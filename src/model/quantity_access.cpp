@@ -9,7 +9,6 @@ namespace {
 
 using enum Domain;
 
-constexpr std::string_view heating_value_key = "FHV     ";
 constexpr std::string_view temperature_offset_key = "dtamb   ";
 
 double* place_of(const std::optional<CatalogueEntry>& entry) {
@@ -44,13 +43,6 @@ CycleQuantity find_by_key(std::initializer_list<Domain> domains, std::string_vie
     if (entry->domain == basic_inputs && entry->name.starts_with(heating_value_key)) return {entry->value, 'v'};
     const bool is_difference = entry->input != nullptr && entry->name.starts_with(temperature_offset_key);
     return {entry->value, entry->unit == 'B' && !is_difference ? 'b' : entry->unit};
-}
-
-option* find_switch(std::string_view switch_name) {
-    for (option& entry : catalogue.option_data.first(catalogue.NumberofOptions)) {
-        if (begins_with(entry.switch_name, switch_name)) return &entry;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -128,14 +120,21 @@ double TheResult(std::string_view name) {
                                         })));
 }
 
+SwitchData get_switch_data(std::string_view switch_name) {
+    for (int i = 1; i <= max_options; ++i) {
+        const option& entry = catalogue.option_data[i];
+        if (begins_with(entry.switch_name, switch_name)) return {i, entry.switch_value};
+    }
+    return {max_options + 1, 0};
+}
+
 int get_switch_value(std::string_view switch_name) {
-    const option* entry = find_switch(switch_name);
-    return entry != nullptr ? entry->switch_value : 0;
+    return get_switch_data(switch_name).switch_value;
 }
 
 void set_switch_value(std::string_view switch_name, int switch_value) {
-    option* entry = find_switch(switch_name);
-    if (entry != nullptr && is_switch_position(switch_value)) entry->switch_value = switch_value;
+    const int m = get_switch_data(switch_name).i;
+    if (m <= max_options && is_switch_position(switch_value)) catalogue.option_data[m].switch_value = switch_value;
 }
 
 double get_delta_value(std::string_view s) {

@@ -61,12 +61,10 @@ bool applies_off_design(std::string_view key, int position) {
 
 bool selectable_for_output(int m) {
     const option& entry = catalogue.option_data[m];
-    const int position = entry.switch_value;
-    const bool offered = entry.switch_visible != 0 && position > 0 && entry.switch_used[position] != 0;
-    if (mode.LevelOfDetail == 0 && !offered) return false;
+    if (mode.LevelOfDetail == 0 && !entry.offered()) return false;
 
     const std::string_view key = key_of(entry.switch_name);
-    return mode.Design ? applies_in_design(key) : applies_off_design(key, position);
+    return mode.Design ? applies_in_design(key) : applies_off_design(key, entry.switch_value);
 }
 
 }  // namespace zuv

@@ -2,7 +2,6 @@
 
 #include "cycle/ZUV_Xfanm.h"
 #include "model/ZUV_Engines.h"
-#include "support/text.h"
 
 namespace zuv {
 namespace {
@@ -13,8 +12,7 @@ Position take(Switch which, Position& variable) {
 }
 
 void sized_by(Switch which, std::string_view station_name) {
-    const std::string& name = catalogue.option_data[static_cast<int>(which)].switch_name;
-    SetIsInput(station_name, columns(name, short_name_length + 1, name_length));
+    SetIsInput(station_name, behind_key(catalogue.option_data[static_cast<int>(which)].switch_name));
 }
 
 }  // namespace

@@ -215,8 +215,8 @@ PointOutcome run_trials(double slFac) {
         condition.actualvalue = get_output_value(false, condition.targetname);
         const bool fulfilled = condition.GreaterThan ? condition.actualvalue > condition.targetvalue
                                                      : condition.actualvalue < condition.targetvalue;
-        if ((outcome.converged && fulfilled) || !is_trial(condition.Counter + 1)) return outcome;
-        if (!outcome.converged) CreatePointInput(start, start, 1);
+        if ((outcome.solved() && fulfilled) || !is_trial(condition.Counter + 1)) return outcome;
+        if (!outcome.solved()) CreatePointInput(start, start, 1);
         ++condition.Counter;
     }
 }

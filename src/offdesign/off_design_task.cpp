@@ -14,7 +14,7 @@ namespace zuv {
 namespace {
 
 std::string_view descriptive_text(std::string_view name) {
-    return trim(columns(name, 9, 39));
+    return trim(text_of(name));
 }
 
 /// Reads the standard maps and scales them to the design point.
@@ -31,6 +31,12 @@ void Standard1Click() {
 void check_composed_values() {
     composed.ComposedValuesAreChecked = false;
     CheckComposedValues();
+}
+
+/// A design point has made its own formulas the active ones.
+void leave_design() {
+    mode.Design = false;
+    SelectCPDefinition();
 }
 
 void refresh_composed_values() {
@@ -78,11 +84,10 @@ void solve_point() {
 }  // namespace
 
 void TOffDesInput::FormActivate() {
-    mode.Design = false;
+    leave_design();
     mode.Converged = false;
     mode.TransientSchedules = false;
     mode.ApplyAnSynFactors = false;
-    SelectCPDefinition();
     check_composed_values();
 
     if (limiters.PowerSelection == PowerSetting::to_maximum) RunToMaxBtnClick();
@@ -96,7 +101,7 @@ void TOffDesInput::FormActivate() {
 }
 
 void TOffDesInput::OkBtnClick() {
-    mode.Design = false;
+    if (mode.Design) leave_design();
     mode.Converged = false;
     switches.SEPRDef = 1;
 

@@ -1,5 +1,6 @@
 #include "cycle/ZUV_ALLMaps.h"
 #include "cycle/ZUV_Compressors.h"
+#include "cycle/ZUV_Xfanm.h"
 #include "formulas/ZUV_Cp_val.h"
 #include "formulas/ZUV_GenFunction.h"
 #include "model/ZUV_Diskop.h"
@@ -10,6 +11,15 @@
 #include "support/random.h"
 
 namespace zuv {
+namespace {
+
+/// The parser keeps what it has of a names file that breaks off, but the cycle needs its switches and stations.
+bool catalogue_is_complete() {
+    return catalogue.NumberofOptions >= static_cast<int>(Switch::SFog) &&
+           catalogue.NumberOfStations >= static_cast<int>(Plane::St8);
+}
+
+}  // namespace
 
 void TTitleMenu::FormCreate() {
     clear_model();
@@ -28,7 +38,7 @@ void TTitleMenu::FormCreate() {
 bool TTitleMenu::FormActivate() {
     engine.EngineType = two_spool_mixed_turbofan;
     for (int n = 1; n <= NumberOfGenFunctions; ++n) InitializeGenFunction(n);
-    return InitializeEngineType() && ReadFuelData();
+    return InitializeEngineType() && catalogue_is_complete() && ReadFuelData();
 }
 
 void TTitleMenu::PerformanceBtnClick() {

@@ -64,6 +64,10 @@ private:
     /// A golden-section search. The model stays at the last point evaluated.
     PointOutcome OptimizeAVariable() {
         const Optimisation& task = iterations.OD_optimisation;
+        if (input_value(task.optVariable) == NotFound || TheResult(task.optTarget) == NotFound) {
+            return {.valid = false, .error = Error::fault};
+        }
+
         PointOutcome outcome;
         const auto objective = [&](double x) {
             if (!outcome.solved()) approach(1);

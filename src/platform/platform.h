@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
 /// The operating system's own: posix.cpp or windows.cpp.
 Platform& native_platform();
 
+/// The file that an 8-bit name stands for. On Windows its characters are those of the ANSI code page.
+std::filesystem::path native_path(std::string_view name);
+
 /// Set by tests that want to see the texts and repeat exactly.
 inline Platform* substitute_platform = nullptr;
 
@@ -40,20 +44,24 @@ inline void show_message(MessageKind kind, std::string_view text, std::string_vi
     platform().show_message(kind, text, caption);
 }
 
-/// While it lives, arithmetic rounds to nearest and never traps. Then the host has its own floating-point
-/// state back, without the flags raised meanwhile.
+/// While it lives, arithmetic has its full precision, rounds to nearest, underflows gradually and never traps.
+/// Then the host has its own floating-point state back, without the flags raised meanwhile.
 class [[nodiscard]] QuietArithmetic {
 public:
-    QuietArithmetic() {
-        std::feholdexcept(&host_state_);
-        std::fesetround(FE_TONEAREST);
-    }
-    ~QuietArithmetic() { std::fesetenv(&host_state_); }
+    QuietArithmetic();
+    ~QuietArithmetic();
     QuietArithmetic(const QuietArithmetic&) = delete;
     QuietArithmetic& operator=(const QuietArithmetic&) = delete;
 
 private:
+#if defined(__i386__) || defined(__x86_64__)
+    struct {
+        std::uint32_t x87[7];
+        std::uint32_t sse;
+    } host_state_{};
+#else
     std::fenv_t host_state_{};
+#endif
 };
 
 }  // namespace zuv

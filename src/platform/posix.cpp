@@ -67,4 +67,8 @@ Platform& native_platform() {
     return terminal;
 }
 
+std::filesystem::path native_path(std::string_view name) {
+    return name;
+}
+
 }  // namespace zuv

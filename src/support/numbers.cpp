@@ -42,9 +42,7 @@ ScannedNumber scan_number(std::string_view text) {
 }
 
 ScannedNumber ValueOf(std::string_view text) {
-    std::string with_points(text);
-    std::replace(with_points.begin(), with_points.end(), ',', '.');
-    return scan_number(with_points);
+    return scan_number(with_points(text));
 }
 
 std::optional<double> parse_number(std::string_view text) {

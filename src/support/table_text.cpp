@@ -1,6 +1,7 @@
 #include "support/table_text.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "support/numbers.h"
 
@@ -14,6 +15,10 @@ TableSize decode_table_key(double key) {
 
 double encode_table_key(TableSize size) {
     return (size.rows + 1) + (size.columns + 1) / 1000.0;
+}
+
+bool rises(std::span<const double> values) {
+    return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end();
 }
 
 TableText::TableText(const Lines& lines, int LineNumber, TableDialect dialect)
@@ -62,10 +67,9 @@ NumberFault TableText::scan(double& value) {
     if (line_number_ == static_cast<int>(lines_.size())) return NumberFault::end_of_text;
     const std::string_view text = line();
     if (text.empty()) return NumberFault::empty_line;
-    if (position_ == text.size()) return NumberFault::end_of_line;
 
     const std::size_t start = text.find_first_not_of(' ', position_);
-    if (start == std::string_view::npos) return NumberFault::only_blanks_left;
+    if (start == std::string_view::npos) return NumberFault::end_of_line;
     position_ = std::min(text.find(' ', start), text.size());
     token_ = text.substr(start, std::min(position_ - start, dialect_.longest_token));
 

@@ -24,11 +24,13 @@ struct TableSize {
 TableSize decode_table_key(double key);
 double encode_table_key(TableSize size);
 
+/// True when each value is greater than the one before, as on the axis of a table.
+bool rises(std::span<const double> values);
+
 enum class NumberFault {
     none = 0,
     empty_line = 90,
     end_of_line = 94,
-    only_blanks_left = 95,
     bad_format = 96,  ///< `TableText::token` is what stood there
     end_of_text = 99,
 };
@@ -52,8 +54,6 @@ public:
     bool read_filled_line();
     /// The present line, without its trailing blanks.
     std::string_view line() const { return trim_right(line_); }
-    /// The present line with them.
-    const std::string& whole_line() const { return line_; }
     int LineNumber() const { return line_number_; }
     bool has_more_lines() const { return line_number_ + 1 < static_cast<int>(lines_.size()); }
 

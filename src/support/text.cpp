@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/platform.h"
+
 namespace zuv {
 namespace {
 
@@ -61,6 +63,12 @@ void RemoveBlanks(std::string& text) {
     std::erase(text, ' ');
 }
 
+std::string with_points(std::string_view text) {
+    std::string result(text);
+    std::replace(result.begin(), result.end(), ',', '.');
+    return result;
+}
+
 void AdjustDecimalSeparatorAnsi(std::string& text) {
     if (text.size() < 2) return;
     for (std::size_t i = text.find(','); i != std::string::npos; i = text.find(',', i + 1)) {
@@ -81,12 +89,13 @@ Lines split_lines(std::string_view text) {
 }
 
 std::optional<Lines> load_lines(const std::string& path) {
+    const std::filesystem::path native = native_path(path);
     std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    const std::uintmax_t size = std::filesystem::file_size(native, failure);
     if (failure || size > largest_text_file) return std::nullopt;
 
     std::string content(static_cast<std::size_t>(size), '\0');
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(native, std::ios::binary);
     if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
 
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";

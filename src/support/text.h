@@ -60,6 +60,9 @@ std::string padded(std::string_view text, int length);
 
 void RemoveBlanks(std::string& text);
 
+/// The text with every comma taken for a decimal point.
+std::string with_points(std::string_view text);
+
 /// Turns decimal commas into points: one that begins the text, one that ends a text of one digit, and every
 /// one that stands before a digit. A text of one character is left alone.
 void AdjustDecimalSeparatorAnsi(std::string& text);

@@ -265,6 +265,7 @@ enum class NozzleRegime {
 };
 struct ConDiFlow {
     double P8Required = 0;  ///< total pressure that passes the flow
+    double P8Choked = 0;    ///< the least total pressure at which the throat passes the flow
     double TsSonic = 0;
     double A8 = 0;
     StaticState throat;

@@ -23,12 +23,17 @@ ShockedFlow shock_in(const IsentropicFlow& flow, double T, const StaticState& fr
     const double WqA = rho1 * front.V;
 
     StaticState behind;
-    find_root(temperature_search("Ts2", front.Ts, almost_at_rest * T, 0.9 * T), [&](double Ts) {
-        const double V = flow.velocity(Ts);
-        behind = {.Ts = Ts, .Ps = IqA / (1 + square(V) / (flow.R * Ts)), .V = V};
-        return flow.mass_flow(1, behind) / WqA - 1;
-    });
-    behind.XM = flow.mach(behind);
+    const auto search_above = [&](double coldest) {
+        find_root(temperature_search("Ts2", coldest, almost_at_rest * T, 0.9 * T), [&](double Ts) {
+            const double V = flow.velocity(Ts);
+            behind = {.Ts = Ts, .Ps = IqA / (1 + square(V) / (flow.R * Ts)), .V = V};
+            return flow.mass_flow(1, behind) / WqA - 1;
+        });
+        behind.XM = flow.mach(behind);
+    };
+    search_above(front.Ts);
+    // The state in front is a solution too, and the search for a weak shock may end there.
+    if (behind.XM > 1.005) search_above(flow.sonic_state("Ts2 sonic", T, eps).Ts);
     return {.P2 = behind.Ps * flow.pressure_ratio(behind.Ts), .state = behind};
 }
 
@@ -49,7 +54,7 @@ public:
 private:
     void choke_throat(bool Design, double A8) {
         StaticState& throat = result_.throat;
-        throat = flow_.state_at_mach(temperature_search("Ts8 sonic", 0.475 * T8_, 0.95 * T8_, 0.87 * T8_), 1);
+        throat = flow_.sonic_state("Ts8 sonic", T8_, eps);
         const double critical_ratio = flow_.pressure_ratio(throat.Ts);
         throat.Ps = P8_ / critical_ratio;
         result_.A8 = Design ? flow_.area(W8_, throat) : A8;
@@ -57,7 +62,7 @@ private:
         throat.XM = 1;
         throat.Ps = flow_.pressure_to_pass(W8_, result_.A8, throat);
         result_.TsSonic = throat.Ts;
-        result_.P8Required = throat.Ps * critical_ratio;
+        result_.P8Required = result_.P8Choked = throat.Ps * critical_ratio;
     }
 
     NozzleRegime regime() {
@@ -88,13 +93,22 @@ private:
 
     /// The shock stands where its loss lets the subsonic flow behind it fill the exit at the ambient pressure.
     NozzleRegime place_shock() {
-        result_.before_shock = flow_.state_where(supersonic("Ts81"), P8_, [&](const StaticState& front) {
+        double mismatch = 0;
+        const auto exit_area_error = [&](const StaticState& front) {
             const ShockedFlow shocked = shock_in(flow_, T8_, front);
             result_.behind_shock = shocked.state;
             result_.P9 = shocked.P2;
             result_.exit = at_ambient(subsonic("Ts9", 0.95 * T8_), shocked.P2);
-            return flow_.area(W8_, result_.exit) / result_.A9 - 1;
-        });
+            mismatch = flow_.area(W8_, result_.exit) / result_.A9 - 1;
+            return mismatch;
+        };
+        Search search = supersonic("Ts81");
+        result_.before_shock = flow_.state_where(search, P8_, exit_area_error);
+        // One trial with far too strong a shock can slow the search until its calls run out; a fresh one forgets it.
+        for (int restart = 0; restart < 3 && std::abs(mismatch) > 1e-4; ++restart) {
+            search.start = result_.before_shock.Ts;
+            result_.before_shock = flow_.state_where(search, P8_, exit_area_error);
+        }
         result_.A81 = flow_.area(W8_, result_.behind_shock);
         return NozzleRegime::shock_inside;
     }

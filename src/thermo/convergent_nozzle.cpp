@@ -46,8 +46,8 @@ NozzleGeometry lay_out_flaps(const NozzleDuty& duty) {
 
 /// Finds the coefficient that belongs to the flap angle which it leads to.
 Error set_flaps(const NozzleDuty& duty, NozzleGeometry& nozzle) {
-    // A start that is no coefficient at all, such as a host's zero, is replaced.
-    const double start = nozzle.cd8 > 0 ? nozzle.cd8 : 1;
+    // A host's zero is no start, and one just short of 1 would pass for that limit and hide a root between the two.
+    const double start = nozzle.cd8 > 0 && nozzle.cd8 < 0.9999 ? nozzle.cd8 : 1;
     const Root root = find_root(
         {.name = "CD8, CD18", .lower = CD_8(duty, 89.9), .upper = 1, .start = start, .step = 0.01, .eps = 1e-6},
         [&](double cd8) {
@@ -86,7 +86,7 @@ StaticState convergent_nozzle(double Hin, double Tin, double Pin, Gas gas, doubl
 
     // Against a higher pressure the velocity comes out negative.
     const auto expanded_by = [&](double PqPs) {
-        const double Ts = t_from_phi(flow.PHI - std::log(PqPs), gas);
+        const double Ts = PqPs == 1 ? at_least(Tin, coldest) : t_from_phi(flow.PHI - std::log(PqPs), gas);
         const double dH = flow.H - hg(Ts, gas);
         return StaticState{.Ts = Ts, .Ps = Pamb, .V = std::copysign(std::sqrt(2 * std::abs(dH)), dH)};
     };

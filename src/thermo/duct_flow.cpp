@@ -31,9 +31,7 @@ struct HeatedDuct {
 
     StaticState sonic_exit(double T7) const {
         const IsentropicFlow flow(T7, gas);
-        StaticState exit = flow.state_at_mach(
-            {.name = "Ts7 sonic", .lower = 0.475 * T7, .upper = 0.95 * T7, .start = 0.87 * T7, .step = 10, .eps = eps},
-            1);
+        StaticState exit = flow.sonic_state("Ts7 sonic", T7, eps);
         exit.Ps = flow.pressure_to_pass(W, A, exit);
         return exit;
     }

@@ -8,9 +8,7 @@
 namespace zuv {
 namespace {
 
-constexpr double R_universal = 8314.41;  // J/(kmol K)
-constexpr double mue_ref = 1.80156e-5;   // Pa s, air on a standard day
-constexpr int max_passes = 31;
+constexpr double mue_ref = 1.80156e-5;  // Pa s, air on a standard day
 
 using Property = GasProperty Composition::*;
 
@@ -127,20 +125,14 @@ double entropy(double T, double P, Gas gas) {
 }
 
 double t_from_h(double h, Gas gas) {
-    double t = h / 1100 + 300;
-    for (int pass = 0; pass < max_passes; ++pass) {
-        const double missing = h - hg(t, gas);
-        if (std::abs(missing) <= 1) break;
-        if (!std::isfinite(missing)) return not_a_number;
-        t += missing / cpg(t, gas);
-    }
-    return t;
+    return temperature_of_enthalpy(
+        h, h / 1100 + 300, [&](double t) { return hg(t, gas); }, [&](double t) { return cpg(t, gas); });
 }
 
 double t_from_phi(double phi, Gas gas) {
     constexpr double dt = 5;
     double t = limited(std::exp((phi + 21.91) / 3.846), 200, 2300);
-    for (int pass = 0; pass < max_passes; ++pass) {
+    for (int pass = 0; pass < max_inversion_passes; ++pass) {
         const double missing = phi - phig(t, gas);
         if (std::abs(missing) <= 1e-6) break;
         if (!std::isfinite(missing)) return not_a_number;

@@ -3,11 +3,13 @@
 // The tables of the fuel that was read last, and what all their readers do alike.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "support/array1.h"
+#include "support/numbers.h"
 #include "thermo/interpolation.h"
 
 namespace zuv {
@@ -16,9 +18,11 @@ inline constexpr int MaxTemps = 26;
 inline constexpr int MaxPress = 4;
 inline constexpr int MaxTins = 10;
 inline constexpr int MaxFarsdT = 20;
+inline constexpr int max_inversion_passes = 31;  ///< from a property back to its temperature
 
 inline constexpr double T_datum = 298.15;  ///< where enthalpy and entropy function are zero
 inline constexpr double bar = 100000;
+inline constexpr double R_universal = 8314.41;  ///< J/(kmol K)
 
 /// The temperatures of the property tables.
 struct TemperatureGrid {
@@ -110,6 +114,18 @@ double humid_value(double war, bool linear, Value&& value_in) {
     const double at_war2 = value_in(tables.hum10);
     if (linear) return between(at_war1, at_war2, fraction(war, tables.war1, tables.war2));
     return parabel_coeff(0, value_in(tables.dry), tables.war1, at_war1, tables.war2, at_war2).at(war);
+}
+
+/// The temperature at which `enthalpy(t)` is `h` within 1 J/kg, by Newton's method from the estimate `t`.
+template <typename Enthalpy, typename SpecificHeat>
+double temperature_of_enthalpy(double h, double t, Enthalpy&& enthalpy, SpecificHeat&& cp) {
+    for (int pass = 0; pass < max_inversion_passes; ++pass) {
+        const double missing = h - enthalpy(t);
+        if (std::abs(missing) <= 1) break;
+        if (!std::isfinite(missing)) return not_a_number;
+        t += missing / cp(t);
+    }
+    return t;
 }
 
 /// Reads a gas-property file into `gas_tables`, as far as it is sound. A failure gives the line at fault,

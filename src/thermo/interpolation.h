@@ -2,7 +2,9 @@
 
 // Straight lines, parabolas and polynomials.
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 
 namespace zuv {
 
@@ -14,6 +16,15 @@ constexpr double between(double from, double to, double weight) {
 /// The weight of `x` on the way from `from` to `to`.
 constexpr double fraction(double x, double from, double to) {
     return (x - from) / (to - from);
+}
+
+/// The place, from 1, of the first of the two values of `axis` that `x` lies between or nearest to.
+/// With `std::greater` the axis may fall.
+template <typename Order = std::less<>>
+constexpr int segment_of(double x, std::span<const double> axis, Order before = {}) {
+    std::size_t next = 0;
+    while (next + 1 < axis.size() && !before(x, axis[next])) ++next;
+    return next > 0 ? static_cast<int>(next) : 1;
 }
 
 /// The highest power comes first.

@@ -19,6 +19,11 @@ StaticState IsentropicFlow::state_at_mach(const Search& search, double XM) const
     return state;
 }
 
+StaticState IsentropicFlow::sonic_state(std::string_view name, double T, double eps) const {
+    return state_at_mach(
+        {.name = name, .lower = 0.475 * T, .upper = 0.95 * T, .start = 0.87 * T, .step = 10, .eps = eps}, 1);
+}
+
 StaticState IsentropicFlow::sonic_by_energy(const Search& search) const {
     StaticState state;
     find_root(search, [&](double Ts) {

@@ -50,6 +50,8 @@ struct IsentropicFlow {
 
     /// Searches `Ts` for the Mach number `XM`. The state has no pressure.
     StaticState state_at_mach(const Search& search, double XM) const;
+    /// The state at Mach 1, within `eps`, for the total temperature `T`. It has no pressure.
+    StaticState sonic_state(std::string_view name, double T, double eps) const;
     /// Searches `Ts` for the state in which enthalpy and the speed of sound make up `H`. It has no pressure.
     StaticState sonic_by_energy(const Search& search) const;
 

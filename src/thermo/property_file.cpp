@@ -12,8 +12,6 @@
 namespace zuv {
 namespace {
 
-constexpr double R_molar = 8.31441;  // kJ/(kmol K)
-
 struct Field {
     int first;
     int last;
@@ -94,9 +92,12 @@ bool read_short_header(std::string_view header, GasTables& tables) {
 
 bool read_header(std::string_view header, GasTables& tables) {
     tables.LongGasPropFile = contains(header, "far1");
-    if (!tables.LongGasPropFile) return read_short_header(header, tables);
-    read_long_header(header, tables);
-    return true;
+    if (tables.LongGasPropFile) {
+        read_long_header(header, tables);
+    } else if (!read_short_header(header, tables)) {
+        return false;
+    }
+    return tables.far2 > tables.far1;
 }
 
 void read_property_row(Rows& rows, int row, Composition& composition) {
@@ -104,7 +105,7 @@ void read_property_row(Rows& rows, int row, Composition& composition) {
     composition.gamTab.values[row] = rows.number(gamma_field);
     composition.cpTab.values[row] = rows.number(cp_field);
     composition.hTab.values[row] = rows.number(enthalpy_field);
-    composition.sTab.values[row] = rows.number(entropy_field) / R_molar * composition.MolecularWeight;
+    composition.sTab.values[row] = rows.number(entropy_field) / (R_universal / 1000) * composition.MolecularWeight;
     rows.next();
 }
 
@@ -183,6 +184,8 @@ void readDeltaT(Rows& rows, CombustionTable& table) {
 
     count_rising(table.tin, table.tin.count);
     count_rising(table.far, MaxFarsdT);
+    // A file that was cut off within a pressure would leave cells of 0 K.
+    if (rows.at_end()) rows.require(nt >= table.tin.count && nf >= table.far.count);
 }
 
 void read_combustion_tables(Rows& rows, GasTables& tables) {

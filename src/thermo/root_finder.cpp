@@ -70,11 +70,8 @@ bool RootFinder<Rules>::regula_falsi(double error) {
         x_ = first_step(x) - shift_;
         return true;
     }
-    if (const Point* limit = limit_before_root()) {
-        // That point need only be near the limit, so the root may still lie between the two.
-        const double root = secant_root(*limit, limit == &lowest() ? limit[1] : limit[-1], lower_);
-        return finish(limit->x, root > lower_ && root < upper_ ? SearchEnd::converged : SearchEnd::at_limit);
-    }
+    if (stops_at_limit(lowest(), points_[1], lower_, 1)) return false;
+    if (stops_at_limit(highest(), points_[count_ - 2], upper_, -1)) return false;
 
     const Point* left = bracket();
     if (left != nullptr && (left[1].x - left->x) / upper_ < eps_) return finish(x, SearchEnd::converged);
@@ -102,16 +99,18 @@ inline double RootFinder<Rules>::first_step(double x) const {
     return x + step > upper_ ? lowest().x - step : x + step;
 }
 
-/// The point at a limit, once it and the point one step inside show that the root lies beyond.
+/// Ends the search at a point on a limit once it and the point a step further `inward` (1 or -1) show that the root
+/// lies beyond the limit, or within the tolerance of it.
 template <typename Rules>
-inline auto RootFinder<Rules>::limit_before_root() const -> const Point* {
-    const auto points_outward = [&](const Point& outer, const Point& inner, double limit, double step_inward) {
-        return std::abs(outer.x - limit) < tolerance() && std::abs(inner.x - limit - step_inward) < tolerance() &&
-               std::abs(outer.error) < std::abs(inner.error) && !opposite_signs(outer, inner);
-    };
-    if (points_outward(lowest(), points_[1], lower_, delta_x_)) return &lowest();
-    if (points_outward(highest(), points_[count_ - 2], upper_, -delta_x_)) return &highest();
-    return nullptr;
+inline bool RootFinder<Rules>::stops_at_limit(const Point& outer, const Point& inner, double limit, double inward) {
+    const bool both_tried =
+        std::abs(outer.x - limit) < tolerance() && std::abs(inner.x - limit - inward * delta_x_) < tolerance();
+    if (!both_tried || std::abs(outer.error) >= std::abs(inner.error)) return false;
+
+    const double depth_of_root = inward * (secant_root(outer, inner, limit) - limit);
+    if (depth_of_root >= tolerance()) return false;
+    finish(outer.x, depth_of_root > 0 ? SearchEnd::converged : SearchEnd::at_limit);
+    return true;
 }
 
 /// The left one of the first two neighbours that enclose a root.

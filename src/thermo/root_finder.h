@@ -79,7 +79,7 @@ private:
 
     void remember(double x, double error);
     double first_step(double x) const;
-    const Point* limit_before_root() const;
+    bool stops_at_limit(const Point& outer, const Point& inner, double limit, double inward);
     const Point* bracket() const;
     const Point& third_point(const Point* left) const;
     double step_inside(const Point* left, double x) const;

@@ -61,14 +61,8 @@ double CPDrySteam(double t, double p) {
 }
 
 double t_from_h_DrySteam(double h, double p) {
-    double t = 400;
-    for (int pass = 0; pass < 31; ++pass) {
-        const double missing = h - steam_enthalpy(t, p);
-        if (std::abs(missing) <= 1) break;
-        if (!std::isfinite(missing)) return not_a_number;
-        t += missing / CPDrySteam(t, p);
-    }
-    return t;
+    return temperature_of_enthalpy(
+        h, 400, [&](double t) { return steam_enthalpy(t, p); }, [&](double t) { return CPDrySteam(t, p); });
 }
 
 double HSatSteam(double t) {

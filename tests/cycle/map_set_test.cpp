@@ -136,7 +136,7 @@ TEST_F(MapSet, TheHpcIsCorrectedForWearThenReynoldsNumberThenGeometry) {
     ASSERT_EQ(read_all_maps({}), Component::none);
     mode.DeltaComprEffPqPconst = true;
     cycle.d_e_HPC = -2;
-    cycle.d_W_HPC = -4;  // 3.8 kg/s down a beta line of slope 0.02
+    cycle.d_W_HPC = -4;  // 3.8 kg/s less at the same pressure ratio
     HPC.RNI = 0.1;       // 0.9 on efficiency, 0.95 on flow
     variable_geometry = {.Variable_geometry = VariableCompressor::hpc, .a_VG = 1, .b_VG = 2, .c_VG = 0.04};
     cycle.delta_VG = 5;  // 1.05 on flow, 1.1 on pressure rise, 0.99 on efficiency
@@ -144,11 +144,16 @@ TEST_F(MapSet, TheHpcIsCorrectedForWearThenReynoldsNumberThenGeometry) {
     const CompressorPoint point = hpc();
     EXPECT_NEAR(point.WRstd, 91.2 * 0.95 * 1.05, close);
     EXPECT_NEAR(point.eff, 0.78 * 0.9 * 0.99, close);
-    EXPECT_NEAR(point.pqp, 1 + 1.924 * 1.1, close);
-    EXPECT_NEAR(HPC.S_M, (3.804 - 2.924) / 1.924 * 100, 1e-6);
+    EXPECT_NEAR(point.pqp, 1 + 2 * 1.1, close);
+    EXPECT_NEAR(HPC.S_M, (3.804 - 3) / 2 * 100, 1e-6);
     EXPECT_NEAR(HPC.S_M_N, ((1 + 2.8 * 1.1) / point.pqp * 91.2 / 91 - 1) * 100, 1e-6);
     EXPECT_NEAR(coordinate(13), 95 * 1.05, close);
     EXPECT_NEAR(coordinate(14), 3.2, close);
+
+    // With the factors of an analysis the point moves down its beta line, whose slope is 0.02.
+    mode.ApplyAnSynFactors = true;
+    ansyn_factors.fAnSynWHPC = ansyn_factors.fAnSynEHPC = 1;
+    EXPECT_NEAR(hpc().pqp, 1 + 1.924 * 1.1, close);
 }
 
 TEST_F(MapSet, AtConstantWorkAWornCompressorLosesPressureRatio) {

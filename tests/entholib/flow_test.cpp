@@ -39,6 +39,16 @@ TEST_F(Flow, AShockInColdAirFollowsTheTextbook) {
     EXPECT_NEAR(P2 / (1e5 * pressure_ratio(2)), 0.7209, 0.002);
 }
 
+TEST_F(Flow, AWeakShockStillEndsSubsonic) {
+    const double Ts1 = 250, V1 = 1.03 * std::sqrt(gamg(Ts1, 0, 0) * R_air * Ts1);
+    Static behind;
+    shock(t_from_h(hg(Ts1, 0, 0) + V1 * V1 / 2, 0, 0), Ts1, 0, 1e5, V1, 0, 0, nullptr, &behind.Ps, nullptr, nullptr,
+          &behind.XM);
+    // NACA Report 1135, Mach 1.03.
+    EXPECT_NEAR(behind.XM, 0.9712, 0.002);
+    EXPECT_NEAR(behind.Ps / 1e5, 1.071, 0.003);
+}
+
 TEST_F(Flow, AShockInHotGasConservesMassImpulseAndEnergy) {
     const double far = 0.04, war = 0.02, R = GasConstant(far, war), H = hg(1900, far, war);
     const Static front{.Ps = 5e4, .Ts = 1300, .V = std::sqrt(2 * (H - hg(1300, far, war)))};
@@ -60,6 +70,7 @@ TEST_F(Flow, AConvergentNozzleChokesAtTheCriticalRatio) {
     EXPECT_EQ(exit_at(1.5e5).Ps, 1e5);
     EXPECT_NEAR(exit_at(4e5).XM, 1, 1e-6);
     EXPECT_NEAR(4e5 / exit_at(4e5).Ps, pressure_ratio(1), 0.005);
+    EXPECT_EQ(exit_at(1e5).V, 0.1);
     EXPECT_LT(exit_at(0.9e5).V, 0);
 }
 
@@ -83,6 +94,13 @@ TEST_F(Flow, AConDiNozzlePassesThroughItsRegimesAndKeepsItsFlow) {
     EXPECT_NEAR(shocked.A81 * mass_flux(shocked.front), 10, 0.001);
     EXPECT_NEAR(shocked.A82 * mass_flux(shocked.behind), 10, 0.001);
     EXPECT_LT(shocked.P9, 3e5);
+}
+
+TEST_F(Flow, AShockFindsItsPlaceAtEveryBackPressure) {
+    for (double pamb = 1.74e5; pamb < 2.7e5; pamb += 500) {
+        const ConDi n = con_di(pamb);
+        ASSERT_NEAR(n.A9 * mass_flux(n.exit), 10, 0.002) << pamb;
+    }
 }
 
 TEST_F(Flow, ASonicThroatWithASubsonicExitReportsThatMachNumber) {
@@ -156,6 +174,17 @@ TEST_F(Flow, FlapsFindTheirDesignAngleAgainAndRefuseAThroatWiderThanTheirInlet) 
         EXPECT_NEAR(A8, 0.2, 1e-6);
     }
     EXPECT_EQ(set(0, 0.4), 800);
+}
+
+TEST_F(Flow, FlapsWithNextToNoAngleOpenWithoutAnError) {
+    for (const double alfa8ds : {0.0, 0.007}) {
+        double A7 = 0, lpet8 = 0, cd8 = 0;
+        int32_t error = -1;
+        DischargeCoefficient(1, 1, 2, 1, 3, 0.3, alfa8ds, 0, &A7, nullptr, nullptr, &lpet8, &cd8, &error);
+        DischargeCoefficient(0, 1, 2, 1, 3, 0.6, alfa8ds, 0, &A7, nullptr, nullptr, &lpet8, &cd8, &error);
+        EXPECT_EQ(error, 0) << alfa8ds;
+        EXPECT_NEAR(cd8, 1, 1e-5);
+    }
 }
 
 }  // namespace

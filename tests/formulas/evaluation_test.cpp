@@ -117,10 +117,10 @@ TEST_F(Evaluation, FailuresGiveMarkersThatNoLimitHides) {
 
 TEST_F(Evaluation, WhatIsUnknownOrMalformedIsNotComputable) {
     for (const char* formula :
-         {"1+nothing",  "2*nothing",  "2*FN_",      "2*P45q44_rX", "2*P45q44_r2", "nothing[1]",  "sqrt(4)", "ab=",
-          "2*",         "*2",         "2**3",       "2++3",        "(2",          "2)",          ")2(",     "()",
-          "2(3)",       "2(-3)",      "(2)3",       "(2)(3)",      "2ln(3)",      "T2>1<2",      "Min[3]",  "Min[3;4",
-          "Min[3;4]*2", "2*Min[3;4]", "Min[1+1;4]", "Min[NONE;4]", "f1[A=1;B=2]", "f21[A=1;B=2]"}) {
+         {"1+nothing",  "2*nothing",  "2*FN_",       "1+P45q44_ref", "nothing[1]",  "sqrt(4)", "ab=",     "2*",
+          "*2",         "2**3",       "2++3",        "(2",           "2)",          ")2(",     "()",      "2(3)",
+          "2(-3)",      "(2)3",       "(2)(3)",      "2ln(3)",       "T2>1<2",      "Min[3]",  "Min[3;4", "Min[3;4]*2",
+          "2*Min[3;4]", "Min[1+1;4]", "Min[NONE;4]", "f1[A=1;B=2]",  "f21[A=1;B=2]"}) {
         EXPECT_EQ(value({formula}), NotFound) << formula;
     }
     EXPECT_EQ(value({std::string(5000, '(') + "7" + std::string(5000, ')')}), 7);
@@ -143,12 +143,11 @@ TEST_F(Evaluation, FormulasBuildOnEarlierOnes) {
     EXPECT_EQ(value({"FN=FN+1"}), 151);
     EXPECT_EQ(value({"FN=2", "FN*FN+FN"}), 6);
     EXPECT_EQ(value({"ab=999999", "ab+1"}), 1e6);
+    EXPECT_EQ(value({"'ab=2", "cd=3", "2*cp_val1+cd"}), 3);
 
     EXPECT_EQ(value({"ab=T2/0", "ab*2"}), NotFound);
     EXPECT_EQ(value({"ab=5/0", "Max[ab;1]"}), NotFound);
     EXPECT_EQ(value({"Undefined", "cp_val1+1"}), NotFound);
-    EXPECT_EQ(value({"ab=2'", "ab+1"}), NotFound);
-    EXPECT_EQ(value({"cp_val1+1"}), NotFound);
     EXPECT_EQ(value({"ab=2*ab"}), NotFound);
 
     define(composed.DS, {"2*cp_val2", "1+ef", "ef=1"});
@@ -161,11 +160,22 @@ TEST_F(Evaluation, FormulasBuildOnEarlierOnes) {
     EXPECT_EQ(value(151), 49);
 }
 
+TEST_F(Evaluation, AFormulaReadsItsOwnLastValue) {
+    EXPECT_EQ(value({"Max[cp_val1;FN]"}), 150);
+    output("FN") = NotFound;
+    EXPECT_EQ(value(1), NotFound);
+    output("FN") = 100;
+    EXPECT_EQ(value(1), 100);
+    output("FN") = 50;
+    EXPECT_EQ(value(1), 100);
+    EXPECT_EQ(value({"ab=ab+1"}), 101);
+}
+
 TEST_F(Evaluation, ATermFindsAnOutputFirstAndAFactorAnInput) {
     catalogue.Basic_Data.input[1].i_name.replace(0, short_name_length, "FN      ");
     catalogue.Basic_Data.input[1].i_value = 3;
     ++names_revision;
-    expect({{"FN+2*FN", 156}, {"2*(FN)", 300}, {"Min[FN;1000]", 3}});
+    expect({{"FN+2*FN", 156}, {"2*(FN)", 300}, {"Min[FN;1000]", 3}, {"2*P45q44_ref", 1.96}});
 }
 
 TEST_F(Evaluation, FollowsChangesOfScopeAndOfUserNames) {

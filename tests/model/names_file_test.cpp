@@ -62,8 +62,10 @@ TEST_F(NamesFile, TakesEveryFieldFromItsColumns) {
         EXPECT_THAT((std::array{input.i_delta, input.default_value, input.range.under, input.range.low,
                                 input.range.high, input.range.above}),
                     testing::ElementsAre(2.5, 1650, 1, 2, UndefinedData, 4));
-        EXPECT_THAT((std::array{input.design, input.Usedflt, input.family}), testing::ElementsAre(3, 1, 12));
+        EXPECT_THAT((std::array{input.Usedflt, input.family}), testing::ElementsAre(1, 12));
     }
+    EXPECT_TRUE(basic.input[1].design_only() && catalogue.i_data[1][2].input[1].design_only());
+    EXPECT_FALSE(catalogue.od_data[1].input[1].design_only()) << "an off-design input has no selection code";
     EXPECT_EQ(basic.input[2].default_value, 9);
     EXPECT_EQ(basic.input[2].family, 7);
     EXPECT_EQ(basic.input[2].i_delta, UndefinedData);
@@ -102,6 +104,17 @@ TEST_F(NamesFile, MayEndAnywhereAfterItsBasicBlockButNotBefore) {
         ASSERT_EQ(read(text), separators >= 2) << next;
         for (const Input& input : catalogue.od_data[2].inputs()) ASSERT_EQ(input.i_name.size(), 40U);
         ASSERT_EQ(get_output_value(false, "unknown "), NotFound);
+    }
+}
+
+TEST_F(NamesFile, SeparatorsBetweenTheBlocksAreOptional) {
+    const std::string blocks[] = {no_groups, switch_heading + "0\n", "End of Data\nSt2\n"};
+    for (const std::string& between : {std::string(), separator}) {
+        std::string text = basic_block;
+        for (const std::string& block : blocks) text += between + block;
+        ASSERT_TRUE(read(text));
+        EXPECT_EQ(catalogue.NumberofOptions, 1) << text;
+        EXPECT_EQ(catalogue.NumberOfStations, 1) << text;
     }
 }
 
@@ -165,7 +178,7 @@ TEST_F(NamesFile, SampleHasEveryQuantityThatTheCycleAddresses) {
 void expect_found(Input& input) {
     const std::string& name = input.i_name;
     const std::string_view key = key_of(name);
-    const std::string_view text = trim(columns(name, 9, 39));
+    const std::string_view text = trim(text_of(name));
     SCOPED_TRACE(name);
     for (const std::string_view s : {key, text, std::string_view(name)}) {
         EXPECT_EQ(find_input_value(s), &input.i_value);
@@ -183,7 +196,7 @@ void expect_found(Input& input) {
 
 void expect_found(const std::string& name, double& value, bool by_get_output_value = true) {
     const std::string_view key = key_of(name);
-    const std::string_view text = trim(columns(name, 9, 39));
+    const std::string_view text = trim(text_of(name));
     SCOPED_TRACE(name);
     value = 4321.5;
     for (const std::string_view s : {key, text, std::string_view(name)}) {

@@ -98,9 +98,11 @@ TEST_F(FuelFiles, AFaultyFileFailsAtItsLine) {
     } cases[] = {
         {"empty", "", 1},
         {"header", SmallFile{.header = "0.0 x"}.text(), 1},
+        {"far2 without digits", SmallFile{.header = "far1=0 far2= 0.05 war1=0.03 war2=0.1", .tables = 12}.text(), 1},
         {"invalid property", test::replaced(sound, "1.2000", "1.2o00"), 7},
         {"invalid temperature", test::replaced(sound, "880.00", "88 .00"), 28},
         {"cut within a line", sound.substr(0, sound.size() - 3), 90},
+        {"last row missing", sound.substr(0, sound.rfind('\n', sound.size() - 2)), 90},
         {"table missing", SmallFile{.tables = 8}.text(), 83},
         {"27 temperatures", SmallFile{.temperatures = 27}.text(), 27},
         {"5 pressures", SmallFile{.pressures = 5}.text(), 35},

@@ -1,3 +1,5 @@
+// The compressors and turbines by their component numbers.
+
 #include "cycle/ZUV_ALLMaps.h"
 #include "cycle/ZUV_Compressors.h"
 #include "cycle/ZUV_turbines.h"

@@ -1,8 +1,11 @@
+// Reading a compressor map, and placing its surge line on the speed lines.
+
 #include <algorithm>
 #include <cmath>
 
 #include "cycle/ZUV_Compressors.h"
 #include "cycle/maps/map_file.h"
+#include "thermo/interpolation.h"
 
 namespace zuv {
 namespace {
@@ -46,7 +49,7 @@ bool Between(Point point, const Segment& segment) {
 }
 
 Segment surge_segment_above(const TCompr& map, const Segment& piece) {
-    int n = segment_of(piece.from.flow, map.SurgePoints, map.SurgeMass);
+    int n = segment_of(piece.from.flow, map.SurgeMass.first(map.SurgePoints));
     if (n > 1 && piece.to.flow < map.SurgeMass[n]) --n;
     return {{map.SurgeMass[n], map.SurgePress[n]}, {map.SurgeMass[n + 1], map.SurgePress[n + 1]}};
 }
@@ -61,7 +64,7 @@ double FindSurgeLineBeta(const TCompr& map, int l) {
         crossing = line_crossing(surge_segment_above(map, piece), piece).value_or(crossing);
         if (Between(crossing, piece) || b + 1 == map.NumberofBetas) {
             const double r = std::sqrt(squared_distance(crossing, piece.from) / squared_distance(piece.to, piece.from));
-            return map.MapBeta[b] + r * (map.MapBeta[b + 1] - map.MapBeta[b]);
+            return between(map.MapBeta[b], map.MapBeta[b + 1], r);
         }
     }
 }
@@ -108,7 +111,7 @@ MapError read_surge_line(TableText& text, TCompr& map) {
     if (!find_surge_title(text)) return MapError::table_missing;
 
     TableSize size;
-    if (const MapError error = read_table_key(text, "Surge Line", size); failed(error)) return error;
+    if (const MapError error = read_table_key(text, "Surge Line Table Key Number", size); failed(error)) return error;
     const int n = size.columns;
     if (size.rows < 0 || size.rows > 1 || n < 2) return MapError::bad_key_number;
     if (n > max_map_points) return MapError::too_many_lines;

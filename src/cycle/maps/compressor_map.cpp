@@ -1,3 +1,5 @@
+// Scaling a compressor map, and reading points and surge margins from it.
+
 #include "cycle/ZUV_Compressors.h"
 
 namespace zuv {

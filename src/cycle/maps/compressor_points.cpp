@@ -1,3 +1,5 @@
+// Fan, booster and HPC at an operating point: the values of their maps, corrected.
+
 #include "cycle/ZUV_EvalMaps.h"
 #include "cycle/corrected_flow.h"
 #include "cycle/maps/map_coordinates.h"
@@ -20,6 +22,7 @@ struct CoreModifiers {
     double d_e = 0;  ///< efficiency, points
     double fAnSynW = 1;
     double fAnSynE = 1;
+    bool along_beta_line = false;  ///< a change of flow takes the pressure ratio with it
     GeometryFactors geometry;
 };
 
@@ -73,10 +76,8 @@ CompressorPoint core_point(TCompr& compressor, Component component, double T, do
     }
     point.eff *= change.fAnSynE;
 
-    // A change of flow capacity moves the point along its beta line.
-    const double flow_factor = (1 + change.d_w / 100) * change.fAnSynW;
-    if (flow_factor != 1) {
-        point.WRstd *= flow_factor;
+    point.WRstd *= (1 + change.d_w / 100) * change.fAnSynW;
+    if (change.along_beta_line) {
         point.pqp += (point.WRstd - on_map.WRstd) * beta_line_slope(compressor, on_map, core_slope_speed);
     }
 
@@ -95,7 +96,7 @@ CompressorPoint fan_point() {
     CompressorPoint point = on_map;
     point.eff += cycle.d_e_LPCo / 100;
     if (cycle.d_W_LPC != 0) {
-        // Unlike the core compressors, the fan takes the slope as a relative change per relative change.
+        // Unlike the HPC, the fan takes the slope as a relative change per relative change.
         point.WRstd *= 1 + cycle.d_W_LPC / 100;
         point.pqp *= 1 + cycle.d_W_LPC / 100 * beta_line_slope(LPC, on_map, fan_slope_speed);
     }
@@ -168,10 +169,12 @@ CompressorPoint EvaluateHPCMap(double T, double war, double XN_HPC, double HPC_d
     if (mode.Transient) {
         change.d_w += HPC.dFtr;
         change.d_e += HPC.dEtr;
+        change.along_beta_line = HPC.dSmtr != 0;
     }
     if (mode.ApplyAnSynFactors || mode.Test_Correction) {
         change.fAnSynW = ansyn_factors.fAnSynWHPC;
         change.fAnSynE = ansyn_factors.fAnSynEHPC;
+        change.along_beta_line = true;
     }
 
     HPC.XN_STD = HPC.map_speed(XN_HPC, T, air(war), HPC_ds_spd);

@@ -59,6 +59,4 @@ MapError read_table_key(TableText& text, std::string_view Title, TableSize& size
 /// Reads the next table into `f_value`, and its speeds and betas into `map`. It must be as large as the earlier ones.
 MapError read_synthesis_table(TableText& text, Turbomachine& map, map_values& f_value);
 
-bool rises(std::span<const double> values);
-
 }  // namespace zuv

@@ -1,3 +1,5 @@
+// Where a map file is looked for.
+
 #include "cycle/maps/map_file.h"
 #include "model/configuration.h"
 #include "platform/platform.h"

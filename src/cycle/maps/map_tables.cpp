@@ -1,6 +1,6 @@
-#include <algorithm>
+// The tables and lines of a map file, with the messages about their faults.
+
 #include <cmath>
-#include <functional>
 
 #include "cycle/maps/map_file.h"
 #include "platform/platform.h"
@@ -62,9 +62,7 @@ MapError number_failure(const TableText& text, std::string_view Title) {
 
 MapError read_table_key(TableText& text, std::string_view Title, TableSize& size) {
     double key = 0;
-    if (!text.begin_row(key)) {
-        return number_failure(text, std::string(Title) + " Table Key Number", MapError::bad_key_number);
-    }
+    if (!text.begin_row(key)) return number_failure(text, Title, MapError::bad_key_number);
     size = decode_table_key(key);
     return MapError::none;
 }
@@ -79,7 +77,7 @@ MapError read_synthesis_table(TableText& text, Turbomachine& map, map_values& f_
     const std::string Title(text.line());
 
     TableSize size;
-    if (const MapError error = read_table_key(text, Title, size); failed(error)) return error;
+    if (const MapError error = read_table_key(text, Title + " Table Key Number", size); failed(error)) return error;
     if (const MapError error = check_table_size(Title, size, map); failed(error)) return error;
     map.NumberofLines = size.rows;
     map.NumberofBetas = size.columns;
@@ -93,10 +91,6 @@ MapError read_synthesis_table(TableText& text, Turbomachine& map, map_values& f_
         }
     }
     return MapError::none;
-}
-
-bool rises(std::span<const double> values) {
-    return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end();
 }
 
 }  // namespace zuv

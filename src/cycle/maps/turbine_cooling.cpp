@@ -1,3 +1,5 @@
+// What cooling air does to a turbine's power and efficiency.
+
 #include <cmath>
 #include <numbers>
 

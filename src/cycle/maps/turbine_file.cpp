@@ -1,3 +1,5 @@
+// Reading a turbine map.
+
 #include <algorithm>
 #include <array>
 #include <cmath>

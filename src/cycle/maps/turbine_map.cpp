@@ -1,8 +1,11 @@
+// Scaling a turbine map, and a turbine at an operating point.
+
 #include <cmath>
 
 #include "cycle/ZUV_turbines.h"
 #include "cycle/maps/map_coordinates.h"
 #include "model/configuration.h"
+#include "thermo/interpolation.h"
 
 namespace zuv {
 namespace {
@@ -28,9 +31,9 @@ double idling_efficiency(const TTurbine& turbine, const PressureRange& range, do
     const double heff1 = his1 * turbine.Read_the_map(XNR, beta1).eff;
     const double heff2 = his2 * turbine.Read_the_map(XNR, beta2).eff;
 
-    const double t = (beta - beta1) / (beta2 - beta1);
-    const double heff = heff1 + t * (heff2 - heff1);
-    const double his = his1 + t * (his2 - his1);
+    const double t = fraction(beta, beta1, beta2);
+    const double heff = between(heff1, heff2, t);
+    const double his = between(his1, his2, t);
     return turbine.pqp <= 1 ? his / away_from_zero(heff) : heff / away_from_zero(his);
 }
 

@@ -6,6 +6,7 @@
 
 #include "cycle/corrected_flow.h"
 #include "model/configuration.h"
+#include "thermo/interpolation.h"
 
 namespace zuv {
 
@@ -21,16 +22,10 @@ double ReynoldsLine::f_eta(double eff, double RNI) const {
     return (1 - (1 - e) * at_least(f, f_high)) / e;
 }
 
-int segment_of(double x, int points, const Parameter_Values& xs) {
-    int above = 1;
-    while (above < points && xs[above] <= x) ++above;
-    return std::max(above - 1, 1);
-}
-
 double along_line(double x, int points, const Parameter_Values& xs, const Parameter_Values& ys) {
     if (points < 2) return not_a_number;
-    const int n = segment_of(x, points, xs);
-    return ys[n] + (x - xs[n]) / (xs[n + 1] - xs[n]) * (ys[n + 1] - ys[n]);
+    const int n = segment_of(x, xs.first(points));
+    return between(ys[n], ys[n + 1], fraction(x, xs[n], xs[n + 1]));
 }
 
 double Turbomachine::map_speed(double XN, double T, Gas gas, double design_speed) const {

@@ -98,7 +98,8 @@ Next mixer(Pass& pass) {
         const MixedFlow mixed = mix_streams(c.A64_ds, c.XM64_ds, hot, cold);
         take_mixed_flow(mixed);
         pass.report(mixed.error);
-        if (pass.error != Error::none) pass.valid = false;
+        // A mixer of the wrong size is no solution, but an iteration may pass through it on its way to one.
+        if (pass.error != Error::none && pass.error != Error::mixer_size_missed) pass.valid = false;
     } else {
         const MixedFlow mixed =
             mix_off_design((1 + c.d_A63 / 100) * c.A63_ds, (1 + c.d_A163 / 100) * c.A163_ds, hot, cold);

@@ -116,7 +116,8 @@ Thrusts con_di_thrusts(Pass& pass, double Ae8) {
         c.A18_ref = cold.A8;
         c.A8h_ref = hot.A8 / growth_with_fuel;
     } else if (!reheat_lit()) {
-        pass.nozzle_error = mixed.P8Required / c.P8 - 1;
+        // Unchoked, the exit sets the pressure; by itself it would accept more flow than the throat can pass.
+        pass.nozzle_error = at_least(mixed.P8Required, mixed.P8Choked) / c.P8 - 1;
     }
     return {.Fg_id = gross_thrust(c.W8, mixed.exit, c.A9),
             .Fg_c = gross_thrust(c.W16, cold.exit, flow_area(c.W16, cold.exit, air(c.war16))),

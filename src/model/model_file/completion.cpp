@@ -16,9 +16,8 @@ constexpr FixedDefault scaling_defaults[] = {{"W25Rscal", 1.0}, {"e253scal", 0.9
 
 /// No fuel has less than 1000 BTU/lb, so a smaller heating value is meant in thousands.
 void scale_heating_value() {
-    constexpr std::string_view key = "FHV     ";
-    const double FHV = get_input_value(key);
-    if (!unit_system.SI && FHV < 1000) set_value(key, FHV * 1000);
+    const double FHV = get_input_value(heating_value_key);
+    if (!unit_system.SI && FHV < 1000) set_value(heating_value_key, FHV * 1000);
 }
 
 /// True when one of the inputs has neither a value nor a default.
@@ -51,10 +50,7 @@ bool complete_option(int m) {
 }  // namespace
 
 void keep_to_offered_position(option& the_switch) {
-    if (mode.LevelOfDetail != 0) return;
-    const int p = the_switch.switch_value;
-    const bool offered = the_switch.switch_visible != 0 && p > 0 && the_switch.switch_used[p] != 0;
-    if (!offered) the_switch.switch_value = 1;
+    if (mode.LevelOfDetail == 0 && !the_switch.offered()) the_switch.switch_value = 1;
 }
 
 bool CheckInputData() {

@@ -8,7 +8,6 @@
 namespace zuv {
 namespace {
 
-constexpr int schedule_rows = 2 * max_no_of_schedules;
 constexpr int first_field_column = 37;
 constexpr int field_width = 10;
 

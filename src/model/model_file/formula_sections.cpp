@@ -62,12 +62,11 @@ void read_mode_sets(const ModelFile& file) {
 }
 
 Lines table_lines(ModelFile& file) {
-    constexpr std::string_view end_mark = "Undefined";
     const IniSection& section = file.section("General Tables");
     Lines lines;
     for (int n = 0; n <= max_table_lines + 1; ++n) {
-        const std::string_view line = section.text(numbered("ln", n), end_mark);
-        if (line == end_mark) break;
+        const std::string_view line = section.text(numbered("ln", n), undefined_text);
+        if (line == undefined_text) break;
         AdjustDecimalSeparatorAnsi(lines.emplace_back(line));
     }
     if (std::ssize(lines) > max_table_lines) file.report(ModelError::too_many_table_lines);

@@ -6,8 +6,6 @@
 namespace zuv {
 namespace {
 
-/// The selection code that a model file can neither give nor take away.
-constexpr int fixed_selection = 3;
 constexpr int missing_integer = static_cast<int>(UndefinedData);
 
 std::string_view file_key(std::string_view name) {
@@ -69,12 +67,13 @@ private:
 
     void read_selection(Input& input) const {
         const int code = selections_.integer(file_key(input.i_name), 0);
-        if (code != 0 && code != fixed_selection) input.design = code;
+        if (code != 0 && code != design_input_code) input.design = code;
     }
 
+    /// A model file can neither give `design_input_code` nor take it away.
     void read_selectable(Input& input) const {
         read_value(input);
-        if (input.design != fixed_selection) read_selection(input);
+        if (input.design != design_input_code) read_selection(input);
     }
 
     void read_position(option& the_switch) {

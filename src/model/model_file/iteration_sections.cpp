@@ -8,17 +8,11 @@
 namespace zuv {
 namespace {
 
-constexpr std::string_view undefined_name = "Undefined";
-
-std::string descriptive_text(std::string_view name) {
-    return std::string(columns(name, short_name_length + 1, name_length - 1));
-}
-
 /// The catalogue name for a descriptive text. A key is rewritten, in the row too, to its descriptive text.
 std::string complete_variable(bool Design, std::string& variable) {
     if (auto full_name = FindFullInputName(Design, variable, NamePart::text)) return *full_name;
     if (const auto full_name = FindFullInputName(Design, variable, NamePart::key)) {
-        variable = descriptive_text(*full_name);
+        variable = text_of(*full_name);
     }
     return variable;
 }
@@ -26,14 +20,12 @@ std::string complete_variable(bool Design, std::string& variable) {
 /// The catalogue name for a descriptive text. "cp_val3=name" is rewritten, in the row too, to the name.
 std::string complete_target(bool Design, std::string& target) {
     if (auto full_name = FindFullOutputName(Design, target, NamePart::text)) return *full_name;
-    if (equal_ignoring_case(columns(target, 1, 5), "CP_VA") && column(target, short_name_length) == '=') {
-        target = descriptive_text(target);
-    }
+    if (has_composed_key(target) && column(target, short_name_length) == '=') target = std::string(text_of(target));
     return target;
 }
 
 bool is_active(const RawIterationRow& raw) {
-    return raw.variable != undefined_name && raw.variable.size() > 1 && raw.checked == "true";
+    return raw.variable != undefined_text && raw.variable.size() > 1 && raw.checked == "true";
 }
 
 /// As `Optimisation::optimizeType`.
@@ -81,7 +73,7 @@ bool SetIteration(bool Design, IterationSet& set, int& n_err) {
 void read_row(const IniSection& section, bool Design, RawIterationRow& raw) {
     static const IniSection blank_row;
     const std::string_view variable = section.text("Variable");
-    const bool unused = variable == undefined_name || (variable.empty() && !Design);
+    const bool unused = variable == undefined_text || (variable.empty() && !Design);
     const IniSection& source = unused ? blank_row : section;
 
     raw.variable = source.text("Variable");
@@ -137,7 +129,7 @@ void read_study(const IniSection& section) {
     study.WithOffDesignConstraints = false;
     for (int n = 1; n <= max_study_entries; ++n) {
         const auto read_range = [&](std::string_view name, std::string_view low, std::string_view high) {
-            return OptimisationStudy::Range{.name = std::string(section.text(numbered(name, n), undefined_name)),
+            return OptimisationStudy::Range{.name = std::string(section.text(numbered(name, n), undefined_text)),
                                             .low_limit = section.number(numbered(low, n), 0),
                                             .high_limit = section.number(numbered(high, n), 0)};
         };
@@ -146,8 +138,8 @@ void read_study(const IniSection& section) {
         study.OffDesCon[n] = section.integer(numbered("OffDesCon", n), 0);
         if (study.OffDesCon[n] > 0) study.WithOffDesignConstraints = true;
     }
-    study.merit_name = section.text("FigureOfMerit", undefined_name);
-    study.off_design_merit_name = section.text("OffDesignFigureOfMerit", undefined_name);
+    study.merit_name = section.text("FigureOfMerit", undefined_text);
+    study.off_design_merit_name = section.text("OffDesignFigureOfMerit", undefined_text);
     study.maximize_fom = section.flag("MaximizeFom", true);
 }
 

@@ -11,6 +11,9 @@
 
 namespace zuv {
 
+/// What the file has in place of a name or line that is not in use.
+inline constexpr std::string_view undefined_text = "Undefined";
+
 /// The whole numbers that a key may have, and the error for any other.
 struct Choices {
     int first;

@@ -1,0 +1,138 @@
+// A status of 0.0 means that the numbers are a solution of what the host asked.
+
+#include <limits>
+
+#include "host_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+using DesignStatus = Host;
+
+Engine sample_with(std::size_t parameter, double value) {
+    Engine engine = sample_engine;
+    engine.parameters[parameter] = value;
+    return engine;
+}
+
+Fifteen measuring(std::size_t pair, double value) {
+    Fifteen measured{};
+    measured[pair] = value;
+    return measured;
+}
+
+void expect_no_case() {
+    EXPECT_EQ(design_point(sample_engine).status, 1);
+    prepare_OD();
+    EXPECT_EQ(off_design_point(70, 288, 70, 1500).status, 1);
+}
+
+TEST_F(DesignStatus, InitFailsWithoutAnyOfItsFiles) {
+    for (const std::string name : {"Fuels.fpx", "Standard.prp", "MTURBFAN.NMS", model_file}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(init(), 0);
+        folder.remove(name);
+        EXPECT_EQ(init(), 1);
+        expect_no_case();
+
+        folder.write(name, "This is not the file.\n");
+        EXPECT_EQ(init(), 1);
+        folder.write(name, sample_file(name));
+    }
+}
+
+TEST_F(DesignStatus, InitFailsForANamesFileThatBreaksOff) {
+    const std::string names = sample_file("MTURBFAN.NMS");
+    for (const char* lost : {"SNozzle Nozzle", "St64 "}) {
+        folder.write("MTURBFAN.NMS", names.substr(0, names.find(lost)));
+        EXPECT_EQ(init(), 1) << lost;
+    }
+}
+
+TEST_F(DesignStatus, InitFailsForAnEngineTypeWithoutACycle) {
+    set("General", {{"Engine Type No", 4}});
+    EXPECT_EQ(init(), 1);
+}
+
+TEST_F(DesignStatus, TheHostMayMendAModelThatHasNoDesignPoint) {
+    set_inputs({{"T4_des", 700}});
+    ASSERT_EQ(init(), 0);
+    EXPECT_EQ(design_point().status, 1);
+    EXPECT_EQ(design_point(sample_engine).status, 0);
+}
+
+TEST_F(DesignStatus, AnImpossibleEngineFailsAndLeavesNoTrace) {
+    ASSERT_EQ(init(), 0);
+    const DesignPoint sound = design_point(sample_engine);
+    const std::pair<std::size_t, double> impossible[] = {
+        {par::T4, 2900},     // more than the fuel can give
+        {par::P13q2, 8},     // the cold stream chokes the mixer
+        {par::P13q2, 0.01},  // no fan gives this P16/P6
+        {par::e253, 0},
+        {par::W2Rstd, std::numeric_limits<double>::infinity()},
+        {par::CFG8, std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto& [parameter, value] : impossible) {
+        SCOPED_TRACE(testing::Message() << "parameter " << parameter << " = " << value);
+        EXPECT_EQ(design_point(sample_with(parameter, value)).status, 1);
+        const DesignPoint again = design_point(sample_engine);
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.values, sound.values);
+    }
+}
+
+TEST_F(DesignStatus, AMeasuredValueOutOfReachFails) {
+    ASSERT_EQ(init(), 0);
+    EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 500)).status, 1);
+    EXPECT_EQ(design_point(sample_engine).status, 0);
+}
+
+TEST_F(DesignStatus, AMeasuredValueWithoutAValidRowFails) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"[Design Iteration1]", "[Something Else]"},
+        {"Low  Limit=10\n", "Low  Limit=ten\n"},
+        {"Low  Limit=10\n", "Low  Limit=900\n"},
+        {"Variable=Design Engine Corrected Flow", "Variable=No Such Input"},
+        {"Target Name=W2_ratio", "Target Name=No Such Result"},
+    };
+    for (const auto& [from, to] : damages) {
+        SCOPED_TRACE(to);
+        restore_model();
+        folder.edit(model_file, from, to);
+        ASSERT_EQ(init(), 0);
+        EXPECT_EQ(design_point(sample_engine, measuring(od::W2, 100)).status, 1);
+        EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 55)).status, 0);
+    }
+}
+
+TEST_F(DesignStatus, AMeasuredValueGivenOffDesignFails) {
+    ASSERT_EQ(init(), 0);
+    set_engine(sample_engine);
+    prepare_OD();
+    ASSERT_EQ(off_design_result().status, 0);
+    EXPECT_EQ(design_point(sample_engine, measuring(od::W2, 100)).status, 1);
+}
+
+TEST_F(DesignStatus, EachCaseStartsAfreshAndThereIsNoneBetween) {
+    expect_no_case();
+    ASSERT_EQ(init(), 0);
+    const DesignPoint first = design_point();
+    ASSERT_EQ(first.status, 0);
+
+    for (const bool freed : {false, true}) {
+        ASSERT_EQ(design_point(sample_with(par::BPR, 1.2), measuring(od::W2, 100)).status, 0);
+        prepare_OD();
+        if (freed) {
+            FreeCreated();
+            FreeCreated();
+            expect_no_case();
+        }
+        ASSERT_EQ(init(), 0);
+        const DesignPoint again = design_point();
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.values, first.values);
+    }
+}
+
+}  // namespace
+}  // namespace zuv::test

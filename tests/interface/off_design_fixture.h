@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cmath>
+
+#include "interface/host_fixture.h"
+
+namespace zuv::test {
+
+/// The arguments of `OD_Calculate`.
+struct Request {
+    double p2;
+    double t2;
+    double pamb;
+    double p3;
+};
+
+inline constexpr double design_p3 = 101.325 * 0.99 * 2.9 * 0.99 * 8.5;
+inline constexpr Request design_conditions{101.325, 288.15, 101.325, design_p3};
+inline constexpr Request part_load{101.325, 288.15, 101.325, 0.7 * design_p3};
+inline constexpr Request cruise{45, 255, 30, 0.4 * design_p3};
+
+/// At the sample engine's own Mach number a reheat would choke.
+inline const Setting slow_mixer{"XM64_ds", 0.2};
+
+/// Everything that can be read of an off-design point.
+inline DesignPoint run(const Request& request) {
+    OD_Calculate(request.p2, request.t2, request.pamb, request.p3);
+    const DesignPoint point = design_result();
+    EXPECT_EQ(point.status, off_design_result().status);
+    return point;
+}
+
+inline void expect_same(const Fifteen& actual, const Fifteen& expected, double tolerance) {
+    for (std::size_t k = 0; k < actual.size(); ++k) {
+        EXPECT_NEAR(actual[k] / expected[k], 1, tolerance) << "result " << k;
+    }
+}
+
+/// Flow per area of a perfect gas over that at Mach 1, in a throat with the nozzle pressure ratio `PqPamb`.
+inline double flow_function(double PqPamb, double gamma) {
+    const double critical = std::pow((gamma + 1) / 2, gamma / (gamma - 1));
+    const double ratio = std::min(PqPamb, critical);
+    return std::sqrt(2 * gamma / (gamma - 1) * (std::pow(ratio, -2 / gamma) - std::pow(ratio, -(gamma + 1) / gamma)));
+}
+
+/// What holds for any matched point of the sample engine in SI units: no mass is lost, the choked HPT passes its
+/// design flow, and the nozzle throat passes what arrives.
+inline void expect_matched(const DesignPoint& point, const DesignPoint& design) {
+    ASSERT_EQ(point.status, 0);
+    EXPECT_NEAR(point[ds::W8] / (point[ds::W2] + point[ds::WF_total]), 1, 0.002);
+    EXPECT_NEAR(point[ds::W41Rstd] / design[ds::W41Rstd], 1, 0.02);
+
+    const double gamma = point[ds::T8] > 1300 ? 1.27 : 1.36;
+    const double throat_flow = flow_function(point[ds::P8qamb], gamma) * point[ds::A8] * point[ds::CD8] * 1000 *
+                               point[ds::P8] / std::sqrt(287.05 * point[ds::T8]);
+    EXPECT_NEAR(point[ds::W8] / throat_flow, 1, 0.01);
+}
+
+class OffDesign : public Host {
+protected:
+    DesignPoint design;
+
+    /// Takes the model file's engine up to its first off-design point.
+    void prepare() {
+        ASSERT_EQ(init(), 0);
+        design = design_point();
+        ASSERT_EQ(design.status, 0);
+        prepare_OD();
+    }
+
+    /// The point of the sample engine with these inputs changed.
+    DesignPoint run_with(const Settings& inputs, const Request& request) {
+        restore_model();
+        set_inputs(inputs);
+        prepare();
+        return run(request);
+    }
+};
+
+}  // namespace zuv::test

@@ -1,0 +1,134 @@
+// The status of an off-design point is 0.0 for a solution of what was asked, and for nothing else.
+
+#include <limits>
+
+#include "interface/off_design_fixture.h"
+
+namespace zuv::test {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+TEST_F(OffDesign, NoPointBeforeThePreparationOrAfterAFailedDesign) {
+    ASSERT_EQ(init(), 0);
+    ASSERT_EQ(design_point().status, 0);
+    EXPECT_EQ(off_design_result().status, 1);
+    EXPECT_EQ(run(part_load).status, 1);
+
+    Engine cold = sample_engine;
+    cold.parameters[par::T4] = 700;
+    set_engine(cold);
+    prepare_OD();
+    EXPECT_EQ(off_design_result().status, 1);
+    EXPECT_EQ(run(part_load).status, 1);
+
+    // The maps have not been spent on the engine that failed.
+    design = design_point(sample_engine);
+    prepare_OD();
+    ASSERT_EQ(off_design_result().status, 0);
+    expect_same(off_design_result().values, measurements_of(design), 1e-4);
+}
+
+TEST_F(OffDesign, NoPointUntilEveryMapHasBeenRead) {
+    for (const char* map : {"LPC01.MAP", "HPC01.MAP", "HPT01.MAP", "LPT01.MAP"}) {
+        SCOPED_TRACE(map);
+        folder.remove(map);
+        prepare();
+        EXPECT_EQ(off_design_result().status, 1);
+        EXPECT_EQ(run(part_load).status, 1);
+
+        folder.write(map, sample_file(map));
+        Engine smaller = sample_engine;
+        smaller.parameters[par::W2Rstd] = 100;
+        set_test_data(smaller.parameters);
+        prepare_OD();
+        ASSERT_EQ(off_design_result().status, 0);
+        EXPECT_NEAR(design_result()[ds::W2Rstd], 100, 0.01);
+    }
+}
+
+TEST_F(OffDesign, ThePreparationStandsInForADesignPointNeverAskedFor) {
+    ASSERT_EQ(init(), 0);
+    prepare_OD();
+    ASSERT_EQ(design_result().status, 0);
+    EXPECT_NEAR(design_result()[ds::FN], off_design_result()[od::FN], 0.01);
+}
+
+TEST_F(OffDesign, AnImpossibleRequestFailsAndLeavesNoTrace) {
+    const Request impossible[] = {
+        {nan, 288, 100, 2000},  {100, infinity, 100, 2000}, {100, 288, nan, 2000},  {100, 288, 100, infinity},
+        {0, 288, 100, 2000},    {100, -50, 100, 2000},      {100, 288, -100, 2000}, {100, 288, 100, 0},
+        {100, 288, 100, 50},    {100, 288, 100, 20000},     {100, 288, 1000, 2000}, {100, 5000, 100, 2000},
+        {1e300, 288, 1, 1e300}, {1e-300, 288, 100, 2000},   {100, 1e-9, 100, 2000},
+    };
+    const Settings engines[] = {
+        {}, {{"B_Map", 1}, {"SReheat", 2}, slow_mixer}, {{"B_Map", 2}, {"SNozzle", 2}, {"SFog", 2}}};
+    for (const Settings& engine : engines) {
+        ASSERT_EQ(run_with(engine, part_load).status, 0);
+        const Fifteen expected = off_design_result().values;
+        for (const Request& request : impossible) {
+            SCOPED_TRACE(&request - impossible);
+            EXPECT_EQ(run(request).status, 1);
+            ASSERT_EQ(run(part_load).status, 0);
+            expect_same(off_design_result().values, expected, 0.001);
+        }
+    }
+}
+
+TEST_F(OffDesign, ANegativePressureIsNotLeftToAnotherLimiter) {
+    set("Limiter", {{"T41", 1}, {"T41 setting", 1500}});
+    prepare();
+    EXPECT_EQ(run({101.325, 288.15, 101.325, -design_p3}).status, 1);
+}
+
+TEST_F(OffDesign, ARefusedPointDoesNotInheritTheStatusOfTheOneBefore) {
+    set("Limiter", {{"Wf", 1}, {"Wf setting", 1}, {"WFmin", 1}, {"WFmin setting", 1.2}});
+    prepare();
+    ASSERT_EQ(off_design_result().status, 0);
+    EXPECT_EQ(run(part_load).status, 1);
+}
+
+TEST_F(OffDesign, APassThatEndsInTheReheatNeverConverges) {
+    // The mixed flow of a hot day is hotter than the reheat's exit is to be.
+    const double T64 = run_with({}, design_conditions)[ds::T64];
+    ASSERT_EQ(run_with({{"SReheat", 2}, {"WclqW", 0}, {"ZT7", T64 + 20}}, design_conditions).status, 0);
+    EXPECT_EQ(run({101.325, 330, 101.325, design_p3}).status, 1);
+    expect_matched(run(part_load), design);
+}
+
+TEST_F(OffDesign, InletDistortionIsRefused) {
+    EXPECT_EQ(run_with({{"dist_P", 0.2}, {"sect_Ang", 60}}, part_load).status, 1);
+    EXPECT_EQ(run_with({{"dist_P", 0.2}}, part_load).status, 0);
+}
+
+TEST_F(OffDesign, InFlightTheInletArgumentsHaveNoEffect) {
+    const DesignPoint point = run_with({{"SAmbient", 1}}, {50, 250, 40, part_load.p3});
+    expect_matched(point, design);
+    EXPECT_NEAR(point[ds::P1], 101.325, 0.01);
+    EXPECT_NEAR(point[ds::T1], 288.15, 0.01);
+}
+
+TEST_F(OffDesign, TheDesignPointIsUntouchedByOffDesignPoints) {
+    const Settings worn{{"d_e_HPT", -2}, {"d_W41R", 2}, {"d_A8", 3}, {"d_P4q3", 5}, {"d_A63", 3}, {"SFog", 2}};
+    ASSERT_EQ(run_with(worn, part_load).status, 0);
+    EXPECT_EQ(design_result()[ds::FN], design[ds::FN]);
+
+    const DesignPoint again = design_point();
+    ASSERT_EQ(again.status, 0);
+    EXPECT_EQ(off_design_result().status, 1);
+    for (std::size_t k = 0; k < again.values.size(); ++k) EXPECT_NEAR(again[k], design[k], 1e-6 * design[k]) << k;
+}
+
+TEST_F(OffDesign, ALimiterKeepsItsFormulaAfterAnotherDesignPoint) {
+    set("OD Composed Values", {{"cp_val1", "heating=T4-T3"}});
+    set("Limiter", {{"Limiter1", 1}, {"Limiter1 setting", 700}, {"LimiterIndex1", 1}});
+    prepare();
+    ASSERT_EQ(design_point().status, 0);
+    const DesignPoint point = run(design_conditions);
+    expect_matched(point, design);
+    EXPECT_NEAR(point[ds::T4] - point[ds::T3], 700, 0.7);
+}
+
+}  // namespace
+}  // namespace zuv::test
