@@ -148,7 +148,8 @@ Outcome call_as_host(Function* function, FloatingPointState state, [[maybe_unuse
         (push(slots, arguments), ...);
         StackCall call{reinterpret_cast<void*>(function), slots.data(), slots.size(), misalignment, 0};
         using Caller = decltype(function(arguments...))(StackCall*);
-        Caller* const volatile caller = reinterpret_cast<Caller*>(call_on_stack);
+        // Through the one function type that converts to every other without a warning.
+        Caller* const volatile caller = reinterpret_cast<Caller*>(reinterpret_cast<void (*)()>(call_on_stack));
         Outcome outcome = call_in_state(state, [&] { return caller(&call); });
         outcome.stack_balanced = call.bytes_removed == 4 * slots.size();
         return outcome;
