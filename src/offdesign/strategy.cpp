@@ -139,11 +139,15 @@ void continue_from_present_inputs() {
 
 PointOutcome calculate_off_design_point() {
     const RestoreOnExit setting(limiters.max_power);
+    // A step of the continuation that converged stands in for the last converged point while this point is sought.
+    // If the point fails even so, that step was part of the way to nowhere: the next point must not start there.
+    const TPointInput before = ConvergedPointInput;
     PointSearch search;
     const PointOutcome outcome = solve_with_limiters(search, setting.saved());
     if (outcome.solved()) {
         savePointInput(ConvergedPointInput);
     } else {
+        ConvergedPointInput = before;
         search.approach(1);
     }
     return outcome;

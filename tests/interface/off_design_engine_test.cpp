@@ -162,7 +162,14 @@ TEST_F(OffDesign, AChangedCapacityShowsInItsOwnFlow) {
 }
 
 TEST_F(OffDesign, TheAutomaticBleedOpensAsTheSpeedFalls) {
-    for (const double place : {0, 1}) {
+    // Ahead of the HPC the bleed follows the fan's corrected speed, inside it the HPC's. The HPC's falls far less as
+    // the power falls, so it enters the window between the switchpoints only at a lower P3.
+    struct Case {
+        double place;
+        double opening_share;  ///< of the design P3, where the governing speed is inside the window
+    };
+    for (const auto& [place, opening_share] : {Case{0, 0.95}, Case{1, 0.8}}) {
+        SCOPED_TRACE(place);
         restore_model();
         set_inputs({{"BldLoc", place}, {"WBLDq21", 0.02}, {"hr_hdbld", 0.5}});
         set("Auto Bleed",
@@ -170,7 +177,7 @@ TEST_F(OffDesign, TheAutomaticBleedOpensAsTheSpeedFalls) {
         prepare();
         EXPECT_NEAR(design_result()[ds::WBHDq21], 0.02, 1e-9);
 
-        const DesignPoint opening = run({101.325, 288.15, 101.325, 0.95 * design_p3});
+        const DesignPoint opening = run({101.325, 288.15, 101.325, opening_share * design_p3});
         expect_matched(opening, design);
         EXPECT_GT(opening[ds::WBHDq21], 0.021);
         EXPECT_LT(opening[ds::WBHDq21], 0.119);
