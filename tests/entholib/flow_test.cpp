@@ -176,6 +176,47 @@ TEST_F(Flow, FlapsFindTheirDesignAngleAgainAndRefuseAThroatWiderThanTheirInlet) 
     EXPECT_EQ(set(0, 0.4), 800);
 }
 
+TEST_F(Flow, FlapsAreLaidOutForTheirAngleAndPressureRatio) {
+    constexpr double Ae8 = 0.2;
+    constexpr double pi = 3.141592653589793;
+    const struct {
+        const char* layout;
+        EntholibFlag reheat;
+        uint8_t SNozzle, SNzCalc;
+        double Pqamb, alfa8ds, ZCD8;
+        double cd8, inlet_over_throat;  // A7/A8 of the geometry, 0 when none is laid out
+    } cases[] = {
+        // Below a pressure ratio of 2 the convergent nozzle loses (0.1 * 1.2 - 0.4) * 1.2 + 0.4 = 0.064 more.
+        {"low ratio", 0, 1, 1, 1.2, 20, 0, 1 - 0.04 - 0.064, 1.6},
+        {"ratio of 2", 0, 1, 1, 2.0, 20, 0, 1 - 0.04, 1.6},
+        {"con-di", 0, 2, 1, 1.2, 20, 0, 1 - 0.04, 1.6},
+        {"with reheat", 1, 1, 1, 3.0, 15, 0, 1 - 0.03, 2.5},
+        {"no angle", 0, 1, 1, 1.2, 0, 0, 1, 1.6},
+        {"given coefficient", 1, 1, 2, 1.2, 20, 0.95, 0.95, 0},
+    };
+    for (const auto& c : cases) {
+        double A7 = -1, A8 = -1, alfa8 = -1, lpet8 = -1, cd8 = -1;
+        int32_t error = -1;
+        DischargeCoefficient(1, c.reheat, c.SNozzle, c.SNzCalc, c.Pqamb, Ae8, c.alfa8ds, c.ZCD8, &A7, &A8, &alfa8,
+                             &lpet8, &cd8, &error);
+        EXPECT_EQ(error, 0) << c.layout;
+        EXPECT_NEAR(cd8, c.cd8, 1e-12) << c.layout;
+        EXPECT_NEAR(A8, Ae8 / c.cd8, 1e-12) << c.layout;
+        EXPECT_NEAR(A7, c.inlet_over_throat * A8, 1e-12) << c.layout;
+        if (c.inlet_over_throat == 0) {
+            EXPECT_EQ(alfa8, 0) << c.layout;
+            EXPECT_EQ(lpet8, 0) << c.layout;
+        } else if (c.alfa8ds == 0) {
+            EXPECT_EQ(lpet8, 1e20) << c.layout;
+        } else {
+            // Degrees go to radians by 57.29583, as everywhere in the nozzle.
+            const double flaps = (std::sqrt(A7 / pi) - std::sqrt(A8 / pi)) / std::sin(c.alfa8ds / 57.29583);
+            EXPECT_NEAR(lpet8 / flaps, 1, 1e-12) << c.layout;
+            EXPECT_EQ(alfa8, c.alfa8ds) << c.layout;
+        }
+    }
+}
+
 TEST_F(Flow, FlapsWithNextToNoAngleOpenWithoutAnError) {
     for (const double alfa8ds : {0.0, 0.007}) {
         double A7 = 0, lpet8 = 0, cd8 = 0;
