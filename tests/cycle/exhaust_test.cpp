@@ -18,6 +18,19 @@ double impulse(double W, double A, const StaticState& state) {
     return W * state.V + A * state.Ps;
 }
 
+/// The total pressure ratio of a perfect gas heated in a duct of constant area, from the Mach number `M1` on, while
+/// its flow times the root of its total temperature grows by `growth`. Flow and impulse keep
+/// M sqrt(1 + (g-1)/2 M^2) / (1 + g M^2) in proportion to that growth; the subsonic root of the quadratic in M^2.
+double rayleigh_line(double M1, double growth, double g) {
+    const auto stretch = [g](double MM) { return 1 + (g - 1) / 2 * MM; };
+    const double MM1 = M1 * M1;
+    const double K = growth * M1 * std::sqrt(stretch(MM1)) / (1 + g * MM1);
+    const double a = K * K * g * g - (g - 1) / 2;
+    const double b = 2 * g * K * K - 1;
+    const double MM2 = 2 * K * K / (-b + std::sqrt(b * b - 4 * a * K * K));
+    return (1 + g * MM1) / (1 + g * MM2) * std::pow(stretch(MM2) / stretch(MM1), g / (g - 1));
+}
+
 TEST_F(Exhaust, TheMixerKeepsImpulseAndEnergyAndLosesPressure) {
     const MixedFlow mixed = mix_streams(0, 0.35, hot, cold);
     ASSERT_EQ(mixed.error, Error::none);
@@ -74,10 +87,13 @@ TEST_F(Exhaust, ReheatOpensTheNozzleAndLeavesTheEngineAlone) {
 
     ASSERT_TRUE(lit({{"SReheat", 2}, {"ZT7", 1900}}));
     EXPECT_EQ(c.P64, unlit.P64);
-    EXPECT_NEAR(c.A8_ds, unlit.A8, 1e-9);
-    // Rayleigh's loss for a slow flow, and a choked throat; the hot gas has the smaller isentropic exponent.
+    // The dry throat is sized on the jet pipe's enthalpy, the unlit nozzle on that of T8, which stands for it to
+    // 1 J/kg; at a sonic throat of 600 K that moves the flow per area by 4e-6 at most.
+    EXPECT_NEAR(c.A8_ds / unlit.A8, 1, 5e-6);
+    // Mach 0.2 becomes about 0.385, too fast for the loss g/2 M^2 (growth^2 - 1) of a slow flow. The hot gas's
+    // smaller exponent loses 0.001 more. The choked throat grows a little more than the flow, for the same reason.
     const double growth = c.W8 / unlit.W8 * std::sqrt(1900 / unlit.T8);
-    EXPECT_NEAR(1 - c.P8 / c.P64, 1.35 / 2 * 0.2 * 0.2 * (growth * growth - 1), 0.005);
+    EXPECT_NEAR(c.P8 / c.P64, rayleigh_line(0.2, growth, 1.35), 0.002);
     EXPECT_NEAR(c.A8 * c.CD8 * c.P8 / (unlit.A8 * unlit.CD8 * unlit.P8) / growth, 1.025, 0.01);
     EXPECT_NEAR(c.FN / unlit.FN / growth, 0.98, 0.02);
     EXPECT_LT(c.ang8, 10);

@@ -81,19 +81,41 @@ TEST_F(OffDesign, AConDiNozzleNeverPassesMoreThanItsChokedThroat) {
     }
 }
 
+/// The reheat's efficiency at a loading W/(P^1.8 e^(T/300)) of `r` times the design's, by the sample's part-load law
+/// with its constant 1.6 from 0.9 at design: a power law down to 0.75, beyond that falling on as a line.
+double reheat_efficiency(double r) {
+    const double C = 1.6, design = 0.9;
+    const double power_law = 1 - std::pow(r, C) * (1 - design);
+    if (power_law >= 0.75) return power_law;
+    const double x0 = std::pow(0.25 / (1 - design), 1 / C);
+    const double fall = 0.75 - (1 - std::pow(2 * x0, C) * (1 - design));
+    const double t = (r - x0) / x0;
+    return t < 1 ? 0.75 - fall * t : 0.75 - fall - (1 - 1 / std::sqrt(t)) * fall;
+}
+
 TEST_F(OffDesign, TheTurbomachinesDoNotNoticeTheReheat) {
-    const DesignPoint dry = run_with({}, part_load);
-    for (const Settings& reheat :
-         {Settings{{"SReheat", 2}, slow_mixer, {"WclqW", 0}}, Settings{{"SReheat", 3}, slow_mixer, {"Z_WclqW", 0}}}) {
+    // The same engine, dry: the mixer's design Mach number sets its areas, and with them how the engine matches.
+    const DesignPoint dry = run_with({slow_mixer}, part_load);
+    struct Case {
+        Settings inputs;
+        bool efficiency_given;
+    };
+    for (const auto& [reheat, efficiency_given] : {Case{{{"SReheat", 2}, slow_mixer, {"WclqW", 0}}, false},
+                                                   Case{{{"SReheat", 3}, slow_mixer, {"Z_WclqW", 0}}, true}}) {
         const DesignPoint lit = run_with(reheat, part_load);
         ASSERT_EQ(lit.status, 0);
         EXPECT_NEAR(lit[ds::T7], 1900, 0.5);
-        for (const auto k : {ds::W2, ds::WF, ds::T5, ds::P5}) EXPECT_NEAR(lit[k] / dry[k], 1, 0.004) << k;
+        for (const auto k : {ds::W2, ds::WF, ds::T5, ds::P5}) EXPECT_NEAR(lit[k] / dry[k], 1, 1e-3) << k;
 
-        // With a mean specific heat of 1.3 kJ/(kg K); the efficiency is 0.9 or less, and some gas dissociates.
+        // The simple reheat's efficiency follows its loading, which the jet pipe's loss hardly changes; here it is
+        // about twice the design's, for an efficiency of 0.70.
+        const double loading = lit[ds::W64] / design[ds::W64] * std::pow(design[ds::P64] / lit[ds::P64], 1.8) *
+                               std::exp((design[ds::T64] - lit[ds::T64]) / 300);
+        const double efficiency = efficiency_given ? 0.9 : reheat_efficiency(loading);
+        // With a mean specific heat of 1.3 kJ/(kg K), the fuel that burns; some gas dissociates.
         const double ideal_fuel = lit[ds::W8] * 1.3 * (1900 - lit[ds::T64]) / 42900;
-        EXPECT_GT(lit[ds::WFRH], ideal_fuel);
-        EXPECT_LT(lit[ds::WFRH], 1.3 * ideal_fuel);
+        EXPECT_GT(lit[ds::WFRH] * efficiency, 0.95 * ideal_fuel);
+        EXPECT_LT(lit[ds::WFRH] * efficiency, 1.15 * ideal_fuel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "interface/host_fixture.h"
+#include "thermo/ZUV_GasProp.h"
 
 namespace zuv::test {
 
@@ -43,6 +44,22 @@ inline double flow_function(double PqPamb, double gamma) {
     return std::sqrt(2 * gamma / (gamma - 1) * (std::pow(ratio, -2 / gamma) - std::pow(ratio, -(gamma + 1) / gamma)));
 }
 
+/// What the throat of a point passes, kg/s, if its gas were perfect with the exponent that it has at the throat's
+/// static temperature. That exponent falls with the temperature and with the fuel-air ratio, which counts all the
+/// fuel of the sample's dry air, burnt or not: a reheat of poor efficiency makes a rich gas. The real gas passes
+/// within 0.4 % of it, from air at 600 K to a fuel-air ratio of 0.13 at 1850 K.
+inline double throat_flow(const DesignPoint& point) {
+    const double WF = point[ds::WF_total];
+    const Gas gas{.far = WF / (point[ds::W8] - WF)};
+    double gamma = 1.3;
+    for (int pass = 0; pass < 4; ++pass) {
+        const double critical = std::pow((gamma + 1) / 2, gamma / (gamma - 1));
+        gamma = gamg(point[ds::T8] * std::pow(std::min(point[ds::P8qamb], critical), (1 - gamma) / gamma), gas);
+    }
+    return flow_function(point[ds::P8qamb], gamma) * point[ds::A8] * point[ds::CD8] * 1000 * point[ds::P8] /
+           std::sqrt(GasConstant(gas) * point[ds::T8]);
+}
+
 /// What holds for any matched point of the sample engine in SI units: no mass is lost, the choked HPT passes its
 /// design flow, and the nozzle throat passes what arrives.
 inline void expect_matched(const DesignPoint& point, const DesignPoint& design) {
@@ -50,10 +67,8 @@ inline void expect_matched(const DesignPoint& point, const DesignPoint& design) 
     EXPECT_NEAR(point[ds::W8] / (point[ds::W2] + point[ds::WF_total]), 1, 0.002);
     EXPECT_NEAR(point[ds::W41Rstd] / design[ds::W41Rstd], 1, 0.02);
 
-    const double gamma = point[ds::T8] > 1300 ? 1.27 : 1.36;
-    const double throat_flow = flow_function(point[ds::P8qamb], gamma) * point[ds::A8] * point[ds::CD8] * 1000 *
-                               point[ds::P8] / std::sqrt(287.05 * point[ds::T8]);
-    EXPECT_NEAR(point[ds::W8] / throat_flow, 1, 0.01);
+    ASSERT_EQ(ReadGasProperties(1).error, Error::none);
+    EXPECT_NEAR(point[ds::W8] / throat_flow(point), 1, 0.01);
 }
 
 class OffDesign : public Host {
