@@ -28,7 +28,7 @@ PassOutcome search_fan_ratio(double& P13q2, double target) {
     double below = 1.001;
     double ratio = below;
     bool passed = false;
-    for (int n = 1; n < longest_scan && !passed; ++n) {
+    for (int n = 1; n <= longest_scan && !passed; ++n) {
         ratio += dP13q2;
         const double value = run(ratio);
         passed = value > target;

@@ -1,6 +1,8 @@
 // The nozzle and the thrust. The gross thrust lies between that of the fully mixed flow and that of the two
 // streams expanded on their own, as the mixing efficiency says.
 
+#include <cmath>
+
 #include "cycle/turbofan/pass.h"
 
 namespace zuv {
@@ -75,8 +77,10 @@ double set_throat(Pass& pass) {
 Thrusts convergent_thrusts(Pass& pass) {
     const Gas bypass_air = air(c.war16);
     const StaticState cold = convergent_nozzle(hg(c.T16, bypass_air), c.T16, c.P163, bypass_air, c.Pamb);
-    const StaticState hot = convergent_nozzle(hg(c.T6, c.gas6), c.T6, c.P63, c.gas6, c.Pamb);
+    StaticState hot = convergent_nozzle(hg(c.T6, c.gas6), c.T6, c.P63, c.gas6, c.Pamb);
     if (mode.Design && hot.V < 1) pass.invalidate(Error::core_jet_too_slow);
+    // A core stream that hardly moves would need an infinite area for its share of the thrust.
+    if (!mode.Design && std::abs(hot.V) < 0.1) hot.V = 0.1;
 
     set_exit(c.A8, throat_state());
     return {.Fg_id = gross_thrust(c.W8, throat_state(), c.A8),
