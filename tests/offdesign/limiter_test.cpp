@@ -121,6 +121,77 @@ TEST_F(Limiters, AMaximumOverrulesAMinimum) {
     }
 }
 
+/// The minimum limiters compare relative shortfalls, the fuel flow's with a tenth of the weight of the others.
+TEST_F(Limiters, TheLargestWeightedShortfallOfTheMinimaGoverns) {
+    TTitleMenu::FormCreate();
+    ASSERT_TRUE(TTitleMenu::FormActivate());
+    const auto on = [](Limiter limiter, double setting, int index = 0) {
+        limiters[limiter] = {.on = true, .setting = setting, .scheduled = setting, .index = index};
+    };
+    const struct {
+        const char* what;
+        double XN_HPC, WF, P3, XN_STD, composed_value;
+        std::initializer_list<Limiter> active;
+        int code;
+        double error;
+    } cases[] = {
+        {"speed alone", 0.997, 1, 1000, 1, 50, {Limiter::NH_min}, -1, 0.03},
+        {"speed above its limit", 1.02, 1, 1000, 1, 50, {Limiter::NH_min}, -1, -0.2},
+        {"2 % of fuel weigh less", 0.997, 0.98, 1000, 1, 50, {Limiter::NH_min, Limiter::WF_min}, -1, 0.03},
+        {"5 % of fuel weigh more", 0.997, 0.95, 1000, 1, 50, {Limiter::NH_min, Limiter::WF_min}, -2, 0.05},
+        {"pressure", 0.997, 1, 996, 1, 50, {Limiter::NH_min, Limiter::P3_min}, -4, 0.04},
+        {"corrected speed", 0.997, 1, 1000, 0.99, 50, {Limiter::NH_min, Limiter::NHR_min}, -3, 0.1},
+        {"composed value", 0.997, 1, 1000, 1, 49.8, {Limiter::NH_min, Limiter::cp_valx1_min}, -5, 0.04},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        limiters = {};
+        cycle.XN_HPC = c.XN_HPC;
+        cycle.WF = c.WF;
+        cycle.P3 = c.P3;
+        cycle.war2 = 0;
+        HPC.XN_STD = c.XN_STD;
+        catalogue.Basic_Data.composed_value(1).o_value = c.composed_value;
+        for (const Limiter limiter : c.active) {
+            const double settings[] = {100, 1, 100, 1000, 50};  // NH %, WF, NHR %, P3, composed value 1
+            on(limiter, settings[static_cast<int>(limiter) - static_cast<int>(Limiter::NH_min)],
+               limiter == Limiter::cp_valx1_min ? 1 : 0);
+        }
+        // Dry air's gas constant is the corrected speeds' reference within 0.02 %.
+        EXPECT_NEAR(CheckMinimumLimiters(), c.error, 1e-3);
+        EXPECT_EQ(limiters.limiter_code, c.code);
+        EXPECT_EQ(get_output_value(false, "act_lim "), c.code);
+    }
+
+    limiters = {};
+    limiters.limiter_code = 7;
+    EXPECT_EQ(CheckMinimumLimiters(), -1e31);
+    EXPECT_EQ(limiters.limiter_code, 7);
+}
+
+TEST_F(Limiters, OfComposedMaximaEquallyExceededTheFirstGoverns) {
+    TTitleMenu::FormCreate();
+    ASSERT_TRUE(TTitleMenu::FormActivate());
+    // Settings in force 100, 50 and 25; the third is switched on later.
+    const double values[] = {110, 55, 30};
+    const double scheduled[] = {100, 50, 25};
+    for (int j = 1; j <= composed_limiters; ++j) {
+        catalogue.Basic_Data.composed_value(j).o_value = values[j - 1];
+        limiters[static_cast<Limiter>(static_cast<int>(Limiter::cp_valx1_max) + j - 1)] = {
+            .on = j < 3, .setting = 0, .scheduled = scheduled[j - 1], .index = j};
+    }
+    EXPECT_NEAR(CheckCPValMaxLimiters(-1e30), 0.1, 1e-12);
+    EXPECT_EQ(limiters.limiter_code, 14);
+
+    limiters.limiter_code = 0;
+    EXPECT_EQ(CheckCPValMaxLimiters(0.5), 0.5);
+    EXPECT_EQ(limiters.limiter_code, 0);
+
+    limiters[Limiter::cp_valx3_max].on = true;
+    EXPECT_NEAR(CheckCPValMaxLimiters(-1e30), 0.2, 1e-12);
+    EXPECT_EQ(limiters.limiter_code, 16);
+}
+
 TEST_F(Limiters, AMarkedFormulaIsTheFirstComposedLimiter) {
     for (const char* section : {"OD Composed Values", "Composed Values"}) {
         SCOPED_TRACE(section);
