@@ -2,11 +2,11 @@
 
 // General tables: the user's own functions y = f(x, p), interpolated bilinearly.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/array1.h"
 #include "support/text.h"
 #include "thermo/ZUV_Mathemat.h"
 
@@ -78,7 +78,10 @@ public:
     void output_table(Lines& lines) const;
 };
 
-/// Table t is called "f" t in formulas; table 0 is never filled.
-inline std::array<TGenTable, max_general_tables + 1> GeneralTable;
+/// Table t is called "f" t in formulas.
+inline Array1<TGenTable, max_general_tables> GeneralTable;
+
+/// Whether a table's title is `name`, ignoring case.
+bool is_table_title(std::string_view name);
 
 }  // namespace zuv

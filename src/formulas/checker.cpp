@@ -35,11 +35,6 @@ bool is_known(std::string_view word) {
     return IsANumber(word) || find_single_name(word).found();
 }
 
-bool is_table_title(std::string_view name) {
-    return std::any_of(GeneralTable.begin() + 1, GeneralTable.end(),
-                       [&](const TGenTable& table) { return equal_ignoring_case(table.TableTitle, name); });
-}
-
 FormulaError check_form(int m, std::string_view text) {
     if (text.size() > max_formula_length) return FormulaError::too_long;
     if (m == max_compvals && text.size() > max_length_in_last_slot) return FormulaError::too_long_for_last_slot;

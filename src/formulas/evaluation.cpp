@@ -147,7 +147,7 @@ private:
     }
 
     Value table_value() const {
-        const TGenTable& table = GeneralTable[static_cast<std::size_t>(bracket_.table)];
+        const TGenTable& table = GeneralTable[bracket_.table];
         const std::optional<FunctionArguments> P = arguments();
         if (table.TableEmpty || !P) return std::nullopt;
         // A title without an x name leaves the call without arguments, and the value undefined.

@@ -123,4 +123,9 @@ void TGenTable::GetUnits() {
                                     [&](const ComposedValue& value) { return contains(value.formula, call); });
 }
 
+bool is_table_title(std::string_view name) {
+    return std::any_of(GeneralTable.begin(), GeneralTable.end(),
+                       [&](const TGenTable& table) { return equal_ignoring_case(table.TableTitle, name); });
+}
+
 }  // namespace zuv

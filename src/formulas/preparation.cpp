@@ -103,7 +103,7 @@ private:
     bool read_table_call(std::string_view text, const TParaList& parameters) {
         const int number = table_called(text);
         if (number == 0) return false;
-        const TGenTable& table = GeneralTable[static_cast<std::size_t>(number)];
+        const TGenTable& table = GeneralTable[number];
         formula_.brackets.back().table = number;
         if (trim(table.TableXName).empty()) return true;
 

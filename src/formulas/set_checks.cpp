@@ -99,7 +99,7 @@ int CheckForControlSchedule() {
     for (int n = first; n <= last_steady_schedule; ++n) {
         if (!schedules.ContrStatus[n]) continue;
         for (int t = max_general_tables; t >= 1; --t) {
-            const std::string& title = GeneralTable[static_cast<std::size_t>(t)].TableTitle;
+            const std::string& title = GeneralTable[t].TableTitle;
             if (begins_with(title, schedules.ContrParName[2 * n - 1])) return t;
         }
     }

@@ -94,13 +94,17 @@ void ZUVLIB_CALL SetPar_DS(double ds_P25q21, double ds_P45q44_r, double ds_e34ds
     });
 }
 
-void ZUVLIB_CALL SetFmea_DS(double, double, double, double, double, double, double, double, double, double, double,
-                            double, double, double, double) {}
+void ZUVLIB_CALL SetFmea_DS(double /*fP21_mea*/, double /*fP13_mea*/, double /*fP3_mea*/, double /*fP16_mea*/,
+                            double /*dT5_mea*/, double /*fWF_mea*/, double /*dT16_mea*/, double /*fW2_mea*/,
+                            double /*dT21_mea*/, double /*dT13_mea*/, double /*dT3_mea*/, double /*fP44_mea*/,
+                            double /*fP5_mea*/, double /*fFN_mea*/, double /*fA8_mea*/) {}
 
 void ZUVLIB_CALL DS_Calculate(void) {
     with_case([](EngineCase& open) { open.calculate_design_point(); });
 }
 
+// The results reach these pointers through the array `destinations`, where the check does not follow them.
+// NOLINTBEGIN(readability-non-const-parameter)
 void ZUVLIB_CALL GetResult_DS(
     double* errorcode, double* dso_FN, double* dso_FG, double* dso_SFC, double* dso_FNqW2, double* dso_WBHDq21,
     double* dso_WBLDq25, double* dso_WF, double* dso_WFRH, double* dso_WF_total, double* dso_P3q2, double* dso_P4q44,
@@ -135,17 +139,20 @@ void ZUVLIB_CALL GetResult_DS(
                   open_case ? design_results(open_case->design_thrust()) : DesignResults{}, errorcode, destinations);
     });
 }
+// NOLINTEND(readability-non-const-parameter)
 
 void ZUVLIB_CALL prepare_OD(void) {
     with_case([](EngineCase& open) { open.prepare_off_design(); });
 }
 
-void ZUVLIB_CALL SetPar_OD(double, double, double) {}
+void ZUVLIB_CALL SetPar_OD(double /*map_index_od*/, double /*map_sclpN_od*/, double /*map_sclpB_od*/) {}
 
 void ZUVLIB_CALL OD_Calculate(double p2_od, double t2_od, double pamb_od, double p3tar_od) {
     with_case([&](EngineCase& open) { open.calculate_off_design_point(p2_od, t2_od, pamb_od, p3tar_od); });
 }
 
+// The results reach these pointers through `destinations`, as in `GetResult_DS`.
+// NOLINTBEGIN(readability-non-const-parameter)
 void ZUVLIB_CALL GetResult_OD(double* errorcode1, double* odo_W2, double* odo_WF, double* odo_T5, double* odo_P3,
                               double* odo_T3, double* odo_P21, double* odo_P13, double* odo_T21, double* odo_T13,
                               double* odo_P44, double* odo_P5, double* odo_P16, double* odo_T16, double* odo_FN,
@@ -157,6 +164,7 @@ void ZUVLIB_CALL GetResult_OD(double* errorcode1, double* odo_W2, double* odo_WF
                   open_case ? off_design_results() : OffDesignResults{}, errorcode1, destinations);
     });
 }
+// NOLINTEND(readability-non-const-parameter)
 
 void ZUVLIB_CALL FreeCreated(void) {
     guarded([] {

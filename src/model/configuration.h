@@ -31,8 +31,6 @@ struct Mode {
     bool NoDataAvailable = false;
     bool ScalingAvailable = false;  ///< the maps are read and scaled
     bool StandardMaps = false;
-    bool OffDesignCalcPossible = false;
-    bool first_off_design_point = false;
     bool Converged = false;
     bool ValidCycle = false;
 };
@@ -69,8 +67,8 @@ struct Switches {
     FanMaps B_Map = FanMaps::one_map;
     int SExchr = 0;
     int SLoad = 0;
-    int SEPRDef = 0;  ///< engine pressure ratio: 1 P5, 2 P13, 3 P45, 4 Ps3, each over P2
-    int SMode = 0;    ///< off-design: 1 the solver varies T4, otherwise the HP spool speed
+    int SEPRDef = 0;  ///< engine pressure ratio, a position of `epr`
+    int SMode = 0;    ///< off-design: at `solver_varies_T4` the solver varies T4, otherwise the HP spool speed
 
     bool ColdDay = false;
     bool HotDay = false;
@@ -85,7 +83,24 @@ struct Switches {
 };
 inline Switches switches;
 
+inline constexpr int solver_varies_T4 = 1;  ///< a position of `SMode`
+
+/// The positions of `SEPRDef`: the pressure that stands over P2 in the engine pressure ratio.
+namespace epr {
+inline constexpr int P5 = 1;
+inline constexpr int P13 = 2;
+inline constexpr int P45 = 3;
+inline constexpr int Ps3 = 4;
+}  // namespace epr
+
+// The numbers of the engine types that the model tells apart.
+inline constexpr int turbojet = 1;
+inline constexpr int turboshaft = 2;
+inline constexpr int boosted_turboshaft = 3;
 inline constexpr int two_spool_mixed_turbofan = 5;  ///< the one engine type that has a cycle
+inline constexpr int intercooled_recuperated_turboshaft = 8;
+inline constexpr int two_compressor_turbojet = 13;
+inline constexpr int double_boosted_turboshaft = 31;
 
 struct EngineConfiguration {
     int EngineType = 0;
@@ -112,7 +127,6 @@ struct EngineConfiguration {
     Component FirstCompressor = Component::none;
     int NumberofTurbines = 0;
     int NumberofNozzles = 0;
-    int A8ErrorIndex = 0;
     int RatedSpool = 0;
 
     std::string FirstCompName, SecondCompName, ThirdCompName, FourthCompName, LoadCompName;

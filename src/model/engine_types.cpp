@@ -77,7 +77,6 @@ void configure_turbojet() {
     engine.RatedSpool = 2;
     engine.FirstCompressor = Component::HPC;
     engine.NumberofTurbines = engine.NumberofNozzles = 1;
-    engine.A8ErrorIndex = 3;
 }
 
 void configure_turboshaft() {
@@ -94,7 +93,6 @@ void configure_turboshaft() {
     engine.FirstCompressor = Component::HPC;
     engine.NumberofTurbines = 2;
     engine.NumberofNozzles = 1;
-    engine.A8ErrorIndex = 4;
 }
 
 void configure_mixed_turbofan() {
@@ -115,7 +113,6 @@ void configure_mixed_turbofan() {
     engine.FirstCompressor = Component::LPC;
     engine.NumberofTurbines = 2;
     engine.NumberofNozzles = 1;
-    engine.A8ErrorIndex = 3;
 }
 
 void configure_two_compressor_turbojet() {
@@ -129,7 +126,6 @@ void configure_two_compressor_turbojet() {
     engine.RatedSpool = 2;
     engine.FirstCompressor = Component::IPC;
     engine.NumberofTurbines = engine.NumberofNozzles = 1;
-    engine.A8ErrorIndex = 4;
 }
 
 /// Of these components, each that the engine has a name for gets a reference point. The fan has none.
@@ -188,10 +184,10 @@ bool ReadNames(bool DesignInputSelection) {
     if (!ReadNameFile(DesignInputSelection)) return false;
     configure_common();
     switch (engine.EngineType) {
-        case 1: configure_turbojet(); break;
-        case 2: configure_turboshaft(); break;
+        case turbojet: configure_turbojet(); break;
+        case turboshaft: configure_turboshaft(); break;
         case two_spool_mixed_turbofan: configure_mixed_turbofan(); break;
-        case 13: configure_two_compressor_turbojet(); break;
+        case two_compressor_turbojet: configure_two_compressor_turbojet(); break;
         default: break;
     }
     name_map_reference_points();

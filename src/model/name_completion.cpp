@@ -41,11 +41,6 @@ std::string short_name(std::string_view name, NamePart index) {
     return padded(trim(name), index == NamePart::key ? short_name_length : 0);
 }
 
-bool IsATableName(std::string_view name) {
-    return std::any_of(GeneralTable.begin() + 1, GeneralTable.end(),
-                       [=](const TGenTable& table) { return equal_ignoring_case(name, table.TableTitle); });
-}
-
 /// `name` is a whole formula, its user name, or as much of it as a catalogue name holds.
 bool IsACpValue(std::string_view name) {
     const auto in_use = composed.active.first(composed.HighestDefinedCpvalIndex);
@@ -124,7 +119,7 @@ std::optional<std::string> FindFullOutputName(bool Design, std::string_view name
     if (has_composed_key(name)) {
         if (auto found = find_by_formula(name)) return found;
     }
-    const bool keeps_brackets = has_composed_key(name) || IsATableName(name) || IsACpValue(name);
+    const bool keeps_brackets = has_composed_key(name) || is_table_title(name) || IsACpValue(name);
     const std::string s = short_name(keeps_brackets ? name : without_remark(name), index);
     const auto matches = name_has(s, static_cast<int>(index));
 

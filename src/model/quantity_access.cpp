@@ -101,7 +101,7 @@ double input_value(std::string_view name) {
     };
     const auto entry = find_entry(
         {basic_inputs, off_design_inputs, switches_and_inputs, station_inputs}, [&](const CatalogueEntry& candidate) {
-            return matches(candidate.name) && (candidate.value || position_of(candidate) != 0);
+            return matches(candidate.name) && (candidate.value != nullptr || position_of(candidate) != 0);
         });
     if (!entry) return NotFound;
     return entry->value != nullptr ? *entry->value : position_of(*entry);

@@ -52,7 +52,7 @@ Error explain_missing_influence(const IterationRow& row) {
 /// Lays out the vector and fills it with the start point. Gives its length.
 int set_up_variables(const AdditionalRows& additional) {
     const bool run_to_limit = limiters.max_power != PowerSetting::none;
-    if (run_to_limit) point_input(PointInput::SMode).i_value = 1;
+    if (run_to_limit) point_input(PointInput::SMode).i_value = solver_varies_T4;
     mode.sector_distortion = distortion_is_asked_for();
     limiters.limiter_code = 0;
 

@@ -103,7 +103,7 @@ void TOffDesInput::FormActivate() {
 void TOffDesInput::OkBtnClick() {
     if (mode.Design) leave_design();
     mode.Converged = false;
-    switches.SEPRDef = 1;
+    switches.SEPRDef = epr::P5;
 
     // A value entered now takes effect at the next request.
     const PromptOutcome prompts = CheckForDummyData(false, false);

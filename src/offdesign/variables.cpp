@@ -76,7 +76,7 @@ void add_variable(const Quantity& quantity, std::string_view error_name) {
 void InitFanM() {
     solver.N_it_err_od = 0;
     add_variable(hpc_beta, "HPT Flow");
-    add_variable(switches.SMode == 1 ? burner : hpc_speed, "HPT Work");
+    add_variable(switches.SMode == solver_varies_T4 ? burner : hpc_speed, "HPT Work");
     add_variable(fan_beta, "Nozzle");
     add_variable(fan_speed, "LPT Flow");
     add_variable(bypass, "Mixer");

@@ -205,7 +205,10 @@ Flow MixCoolingAir(const Flow& main, const Flow& cooling);
 
 /// The stations that a recirculated bleed can come from and return to.
 struct Recirculation {
-    int FromCompressor = 0;  ///< 1 the fan, 2 the HP compressor
+    static constexpr int fan = 1;  ///< positions of `FromCompressor`
+    static constexpr int hp_compressor = 2;
+
+    int FromCompressor = 0;  ///< `fan` or `hp_compressor`
     int ToStation = 0;       ///< 2, 21 or 22
     double T1 = 0;           ///< temperature of that station before the return
     double W2A = 0, H2 = 0, war2 = 0;

@@ -11,8 +11,8 @@ double dry_air_flow(const Flow& flow) {
 
 double recirculated_temperature(const Recirculation& bleed) {
     switch (bleed.FromCompressor) {
-        case 1: return t_from_h(bleed.H2 + bleed.DH_Reci, air(bleed.war2));
-        case 2: return t_from_h(bleed.H25 + bleed.DH_Reci, air(bleed.war25));
+        case Recirculation::fan: return t_from_h(bleed.H2 + bleed.DH_Reci, air(bleed.war2));
+        case Recirculation::hp_compressor: return t_from_h(bleed.H25 + bleed.DH_Reci, air(bleed.war25));
         default: return 0;
     }
 }

@@ -36,10 +36,13 @@ constexpr double polynomial(double x, std::initializer_list<double> coefficients
 
 /// y = a x^2 + b x + c.
 struct Parabola {
+    static constexpr int line = 1;      ///< two abscissae coincide
+    static constexpr int constant = 2;  ///< all three coincide
+
     double a = 0;
     double b = 0;
     double c = 0;
-    int ErrorCode = 0;  ///< 1: two abscissae coincide and this is a line; 2: all three do and it is a constant
+    int ErrorCode = 0;  ///< `line` or `constant` where the points make no parabola
 
     constexpr double at(double x) const { return (a * x + b) * x + c; }
     /// The x of the extremum.
@@ -47,11 +50,11 @@ struct Parabola {
 };
 
 constexpr Parabola parabel_coeff(double x1, double y1, double x2, double y2, double x3, double y3) {
-    if (x1 == x2 && x1 == x3) return {.c = y1, .ErrorCode = 2};
+    if (x1 == x2 && x1 == x3) return {.c = y1, .ErrorCode = Parabola::constant};
 
     const double slope = x1 == x2 ? (y3 - y1) / (x3 - x1) : (y2 - y1) / (x2 - x1);
-    if (x1 == x2 || x1 == x3) return {.b = slope, .c = y1 - slope * x1, .ErrorCode = 1};
-    if (x2 == x3) return {.b = slope, .c = y2 - slope * x2, .ErrorCode = 1};
+    if (x1 == x2 || x1 == x3) return {.b = slope, .c = y1 - slope * x1, .ErrorCode = Parabola::line};
+    if (x2 == x3) return {.b = slope, .c = y2 - slope * x2, .ErrorCode = Parabola::line};
 
     const double a = (slope - (y3 - y1) / (x3 - x1)) / (x2 - x3);
     const double b = slope - a * (x1 + x2);

@@ -18,7 +18,7 @@ double rounded_to(double value) {
         return value;
     } else {
         // Without volatile, the vectoriser of g++ 12 drops the way there and back.
-        const volatile Stored stored = static_cast<Stored>(value);
+        const volatile auto stored = static_cast<Stored>(value);
         return stored;
     }
 }

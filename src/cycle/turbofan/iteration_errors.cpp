@@ -17,7 +17,7 @@ double nozzle_error(const Pass& pass) {
 }
 
 double recirculation_error(const Pass& pass) {
-    return BleedRecirculationError({.FromCompressor = 2,
+    return BleedRecirculationError({.FromCompressor = Recirculation::hp_compressor,
                                     .ToStation = 2,
                                     .T1 = pass.T2_reci,
                                     .W2A = c.W2,

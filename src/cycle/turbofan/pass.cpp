@@ -45,10 +45,10 @@ Next configure(Pass& pass) {
 double engine_pressure_ratio() {
     const CycleState& c = cycle;
     switch (switches.SEPRDef) {
-        case 1: return c.P5 / c.P2;
-        case 2: return c.P13 / c.P2;
-        case 3: return c.P45 / c.P2;
-        case 4: return c.Ps3 / c.P2;
+        case epr::P5: return c.P5 / c.P2;
+        case epr::P13: return c.P13 / c.P2;
+        case epr::P45: return c.P45 / c.P2;
+        case epr::Ps3: return c.Ps3 / c.P2;
         default: return UndefinedData;
     }
 }

@@ -98,7 +98,7 @@ void store_off_design_outputs() {
 
 /// The first off-design point starts from the design point.
 void seed_point_inputs() {
-    point_input(PointInput::SMode).i_value = 1;
+    point_input(PointInput::SMode).i_value = solver_varies_T4;
     point_input(PointInput::ZXN_HPC).i_value = 1;
     point_input(PointInput::ZT4).i_value = c.T4;
     point_input(PointInput::ZXN_LPC).i_value = 1;

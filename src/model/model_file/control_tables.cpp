@@ -63,6 +63,7 @@ void EvaluateControlTempList(ModelFile& file, std::span<const std::string_view> 
 void read_control_tables(ModelFile& file) {
     const IniSection& section = file.section("Control Tables");
     std::vector<std::string_view> lines;
+    lines.reserve(schedule_rows);
     for (int n = 0; n < schedule_rows; ++n) lines.push_back(section.text(numbered("ln", n)));
     EvaluateControlTempList(file, lines);
 }

@@ -14,6 +14,18 @@ namespace {
 
 constexpr int max_table_lines = 1000;
 
+/// A table's fault reaches the reading's report under its own number.
+constexpr bool same_number(TableError table, ModelError model) {
+    return static_cast<int>(table) == static_cast<int>(model);
+}
+static_assert(same_number(TableError::none, ModelError::none) &&
+              same_number(TableError::too_many_parameters, ModelError::table_has_too_many_parameters) &&
+              same_number(TableError::too_many_x_values, ModelError::table_has_too_many_x_values) &&
+              same_number(TableError::x_not_rising, ModelError::table_x_not_rising) &&
+              same_number(TableError::no_title, ModelError::table_has_no_title) &&
+              same_number(TableError::unreadable_key, ModelError::table_key_unreadable) &&
+              same_number(TableError::unreadable_values, ModelError::table_values_unreadable));
+
 /// "cp_val7", "cp_va42", "cp_v123": always seven characters, unlike the catalogue's key.
 std::string formula_key(int k) {
     return numbered(k < 10 ? "cp_val" : k < 100 ? "cp_va" : "cp_v", k);
@@ -95,7 +107,7 @@ void read_composed_values(const ModelFile& file) {
 void read_general_tables(ModelFile& file) {
     const Lines lines = table_lines(file);
     for (int t = 1; t <= max_general_tables; ++t) {
-        TGenTable& table = GeneralTable[static_cast<std::size_t>(t)];
+        TGenTable& table = GeneralTable[t];
         table.Clear();
 
         const std::string mark = numbered("f", t) + '[';

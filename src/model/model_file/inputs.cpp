@@ -85,17 +85,19 @@ private:
 
     /// The vane and the rotor cooling air are the two inputs behind a turbine's stage count.
     void transfer_cooling_air(std::string_view stage_count, std::string_view vane_key, std::string_view rotor_key) {
-        bio_data& basic = catalogue.Basic_Data;
-        const auto transfer = [&](std::string_view key, int n) {
-            const double value = values_.number(key, UndefinedData);
-            if (value != UndefinedData && n <= basic.ni) basic.input[n].i_value = value;
-        };
+        const bio_data& basic = catalogue.Basic_Data;
         for (int k = 1; k < basic.ni; ++k) {
             if (!begins_with(basic.input[k].i_name, stage_count)) continue;
             transfer(vane_key, k + 1);
             transfer(rotor_key, k + 2);
             return;
         }
+    }
+
+    void transfer(std::string_view key, int n) const {
+        bio_data& basic = catalogue.Basic_Data;
+        const double value = values_.number(key, UndefinedData);
+        if (value != UndefinedData && n <= basic.ni) basic.input[n].i_value = value;
     }
 
     ModelFile& file_;

@@ -62,7 +62,7 @@ void take_marked_formula() {
 void ReadLimiterSettings(ModelFile& file) {
     const IniSection& section = file.section("Limiter");
     limiters.PowerSelection = file.choice(section, "PowerSelection", PowerSetting::none, power_selections);
-    switches.SEPRDef = section.integer("SEPRDef", 1);
+    switches.SEPRDef = section.integer("SEPRDef", epr::P5);
 
     for (const LimiterKeys& keys : limiter_keys) {
         TLimiter& limiter = limiters[keys.limiter];

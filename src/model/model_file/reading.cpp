@@ -88,7 +88,9 @@ bool iteration_of_present_mode() {
 
 /// The engine types whose booster can sit on either spool.
 bool booster_spool_is_a_choice() {
-    return engine.EngineType == 3 || engine.EngineType == 8 || engine.EngineType == 31;
+    const int type = engine.EngineType;
+    return type == boosted_turboshaft || type == intercooled_recuperated_turboshaft ||
+           type == double_boosted_turboshaft;
 }
 
 void read_sections(ModelFile& file, ModelReading& reading) {
