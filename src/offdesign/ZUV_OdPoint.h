@@ -24,6 +24,10 @@ PointOutcome calculate_off_design_point();
 /// Makes the model's present inputs, those of a design point, the ones that the next point continues from.
 void continue_from_present_inputs();
 
+/// Solves the point at the conditions that the model holds after a design point. With `maps_just_scaled` it is the
+/// point that the maps were scaled to, and is kept; afterwards each such point starts from the one kept.
+PointOutcome calculate_design_conditions_point(bool maps_just_scaled);
+
 /// One Newton iteration, or one for each trial of `ACondition`. `slFac` scales the step limits.
 PointOutcome calculatePoint(double slFac);
 

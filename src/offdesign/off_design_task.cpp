@@ -75,8 +75,7 @@ std::optional<std::string> full_name(Completion complete, std::string_view name)
     return found ? found : complete(false, name, NamePart::key);
 }
 
-void solve_point() {
-    const PointOutcome outcome = calculate_off_design_point();
+void take(const PointOutcome& outcome) {
     mode.Converged = outcome.solved();
     mode.ValidCycle = outcome.valid;
 }
@@ -91,13 +90,13 @@ void TOffDesInput::FormActivate() {
     check_composed_values();
 
     if (limiters.PowerSelection == PowerSetting::to_maximum) RunToMaxBtnClick();
-    if (!mode.ScalingAvailable) Standard1Click();
+    const bool maps_just_scaled = !mode.ScalingAvailable;
+    if (maps_just_scaled) Standard1Click();
     if (!mode.ScalingAvailable) return;
 
     list_variable_inputs();
     set_max_power();
-    continue_from_present_inputs();
-    solve_point();
+    take(calculate_design_conditions_point(maps_just_scaled));
 }
 
 void TOffDesInput::OkBtnClick() {
@@ -113,7 +112,7 @@ void TOffDesInput::OkBtnClick() {
     refresh_composed_values();
     ClearRecentOperands();
     mode.ApplyAnSynFactors = false;
-    if (additional_rows_are_valid()) solve_point();
+    if (additional_rows_are_valid()) take(calculate_off_design_point());
 }
 
 void TOffDesInput::RunToMaxBtnClick() const {

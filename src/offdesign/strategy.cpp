@@ -14,6 +14,8 @@ namespace zuv {
 namespace {
 
 TPointInput ConvergedPointInput;
+/// The solution at the design conditions of the design point that the maps were scaled to.
+std::optional<TPointInput> ScaledDesignPoint;
 
 class PointSearch {
 public:
@@ -150,6 +152,23 @@ PointOutcome calculate_off_design_point() {
         ConvergedPointInput = before;
         search.approach(1);
     }
+    return outcome;
+}
+
+PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
+    continue_from_present_inputs();
+    if (maps_just_scaled) {
+        ScaledDesignPoint.reset();
+    } else if (ScaledDesignPoint) {
+        // The solver's own inputs are still those of the last operating point, however far that was from the
+        // design; the point of the scaling is a converged one close to the design's.
+        ConvergedPointInput = *ScaledDesignPoint;
+        TPointInput requested;
+        savePointInput(requested);
+        CreatePointInput(requested, ConvergedPointInput, 1);
+    }
+    const PointOutcome outcome = calculate_off_design_point();
+    if (maps_just_scaled && outcome.solved()) ScaledDesignPoint = ConvergedPointInput;
     return outcome;
 }
 

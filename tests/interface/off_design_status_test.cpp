@@ -76,6 +76,22 @@ TEST_F(OffDesign, AnImpossibleRequestFailsAndLeavesNoTrace) {
     }
 }
 
+TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
+    // The test bed of SetPar_DS, and a point at 8 % of the design HPC exit pressure.
+    const Request test_bed_part_load{70, 288, 70, 1400};
+    const Request far_below{70, 288, 70, 131.25};
+    prepare();
+    ASSERT_EQ(run(test_bed_part_load).status, 0);
+    const Fifteen fresh = off_design_result().values;
+
+    ASSERT_EQ(run(far_below).status, 0);
+    ASSERT_EQ(design_point().status, 0);
+    prepare_OD();
+    EXPECT_EQ(off_design_result().status, 0);
+    ASSERT_EQ(run(test_bed_part_load).status, 0);
+    expect_same(off_design_result().values, fresh, 0.002);
+}
+
 TEST_F(OffDesign, ANegativePressureIsNotLeftToAnotherLimiter) {
     set("Limiter", {{"T41", 1}, {"T41 setting", 1500}});
     prepare();
