@@ -73,4 +73,16 @@ void CreatePointInput(const TPointInput& requested, const TPointInput& converged
     cycle.WH2Ol25 = converged.WH2Ol25;
 }
 
+void take_design_inputs(TPointInput& snapshot, const TPointInput& present) {
+    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
+        const int position = catalogue.option_data[m].switch_value;
+        if (snapshot.optionSwitchValue[m] != position || present.optionSwitchValue[m] != position) continue;
+        int k = 0;
+        for (const Input& input : catalogue.option_inputs(m)) {
+            ++k;
+            if (input.design_only()) snapshot.optionInput[m][k] = present.optionInput[m][k];
+        }
+    }
+}
+
 }  // namespace zuv

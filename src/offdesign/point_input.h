@@ -26,4 +26,8 @@ void savePointInput(TPointInput& snapshot);
 /// value, and so does an input that only the design point has.
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel);
 
+/// Gives `snapshot` the values that `present` has for the inputs that only the design point has, where both have
+/// the switch in the position it stands in now.
+void take_design_inputs(TPointInput& snapshot, const TPointInput& present);
+
 }  // namespace zuv

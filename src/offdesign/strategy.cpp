@@ -161,10 +161,11 @@ PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
         ScaledDesignPoint.reset();
     } else if (ScaledDesignPoint) {
         // The solver's own inputs are still those of the last operating point, however far that was from the
-        // design; the point of the scaling is a converged one close to the design's.
+        // design; the point of the scaling is a converged one close to the design's. What only a design point
+        // reads stays as the host set it.
+        const TPointInput requested = ConvergedPointInput;
         ConvergedPointInput = *ScaledDesignPoint;
-        TPointInput requested;
-        savePointInput(requested);
+        take_design_inputs(ConvergedPointInput, requested);
         CreatePointInput(requested, ConvergedPointInput, 1);
     }
     const PointOutcome outcome = calculate_off_design_point();

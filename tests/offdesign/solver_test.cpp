@@ -187,5 +187,26 @@ TEST_F(OffDesignSolver, AFailedPointLeavesTheLastSolutionToStartFrom) {
     EXPECT_EQ(point_input(PointInput::ZXN_HPC).i_value, speed);
 }
 
+TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
+    ASSERT_TRUE(prepare());
+    Input* design_only = nullptr;
+    for (int m = 1; m <= catalogue.NumberofOptions && design_only == nullptr; ++m) {
+        for (Input& input : catalogue.option_inputs(m)) {
+            if (input.design_only()) {
+                design_only = &input;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(design_only, nullptr);
+
+    ASSERT_TRUE(run_to(0.3));
+    const double changed = design_only->i_value * 1.01 + 0.01;
+    design_only->i_value = changed;
+    ASSERT_TRUE(TManualInput::OkBtnClick());
+    task.FormActivate();
+    EXPECT_EQ(design_only->i_value, changed);
+}
+
 }  // namespace
 }  // namespace zuv::test
