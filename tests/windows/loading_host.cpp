@@ -162,11 +162,9 @@ int main() {
     // the inexact flag while it starts, which would count against the first library to load it.
     LoadLibraryA("user32.dll");
 #endif
-    // ZUVlib masks its host's habits, so the digits are the same, but for the matched design point: the design
-    // iteration perturbs its Jacobian by amounts drawn from a generator that starts from the clock.
+    // ZUVlib masks its host's habits.
     const std::vector<Call> engine = run_engine(plain);
-    for (const Habits& habits : {narrow, misaligned, contrary})
-        require_alike(engine, run_engine(habits), habits, 1e-12);
+    for (const Habits& habits : {narrow, misaligned, contrary}) require_alike(engine, run_engine(habits), habits);
 
     // Entholib works in its host's arithmetic.
     const std::vector<Call> properties = run_properties(plain);
