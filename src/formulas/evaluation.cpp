@@ -126,8 +126,12 @@ private:
         return result;
     }
 
+    /// A bracket that is an exponent itself is no base of the power after it. Only where a number stands behind it
+    /// does it lose its sign all the same, as the text once read.
     bool has_even_exponent(std::size_t i) const {
-        return op_at(i + 1) == '^' && std::fmod(read(i + 1).value_or(1), 2) == 0;
+        if (op_at(i + 1) != '^') return false;
+        if (items_[i].op == '^' && items_[i + 1].kind == Item::Kind::quantity) return false;
+        return std::fmod(read(i + 1).value_or(1), 2) == 0;
     }
 
     std::optional<FunctionArguments> arguments() const {

@@ -92,6 +92,19 @@ TEST_F(Evaluation, KeepsTheEstablishedOddities) {
             {"T3^0.5", NotFound}});
 }
 
+// Before an exponent that is a name, a bracket keeps its own sign as the base of the power, and is no base where
+// it is an exponent itself.
+TEST_F(Evaluation, ABracketBeforeANamedExponent) {
+    expect({{"2^(T1)^T2", 0.00390625},
+            {"2^(T1)^T1", 16},
+            {"2^-(T1)^T2", 256},
+            {"2*(T1)^T2", 32},
+            {"1-(T1)^T2", -15},
+            {"1+(T1)^T2", 17},
+            {"2e-3*(-2)^T1", 0.0005},
+            {"T2^-(T1)", 16}});
+}
+
 TEST_F(Evaluation, FailuresGiveMarkersThatNoLimitHides) {
     expect({{"T1^0.5", NotFound},
             {"(T1)^0.5", NotFound},
