@@ -215,8 +215,8 @@ ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, do
 /* The state behind a normal shock at the total temperature T. The total pressure P1 is not used. */
 ENTHOLIB_API void ENTHOLIB_CALL shock(double T, double Ts1, double P1, double Ps1, double V1, double fuel_air,
                                       double war, double* P2, double* Ps2, double* Ts2, double* V2, double* XM2);
-/* Heats a flow to T7 in a duct of the constant area A6. When the duct chokes, XM7 is 1 and T7 is lowered, by a fifth
- * at most. */
+/* Heats a flow to T7 in a duct of the constant area A6. When the duct chokes, XM7 is 1 and T7 is lowered to the
+ * temperature at which it does. */
 ENTHOLIB_API void ENTHOLIB_CALL rayleigh(double W6, double XM6, double P6, double T6, double far6, double war6,
                                          double W7, double far7, double* A6, double* T7, double* P7, double* XM7);
 /* The total pressure, Pa, that drives W through A against Pamb. */

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double eps = 1e-5;
 constexpr double almost_at_rest = 0.9999999;  // static over total temperature
+constexpr int max_widenings = 20;
 
 StaticState inlet_state(const IsentropicFlow& flow, double T6, double P6, double XM6) {
     const double warmest = almost_at_rest * T6;
@@ -36,19 +37,30 @@ struct HeatedDuct {
         return exit;
     }
 
+    double excess_impulse(double T7) const { return impulse(W, A, sonic_exit(T7)) / I - 1; }
+
+    /// The total temperature at which the sonic exit has the inlet's impulse: at most a fifth below the one asked
+    /// for, or else wherever it lies below that.
     HeatedFlow choked(double T7_wanted) const {
         const double hottest = 0.99999 * T7_wanted;
+        Search search{.name = "T7 sonic",
+                      .lower = 0.8 * hottest,
+                      .upper = hottest,
+                      .start = 0.99 * T7_wanted,
+                      .step = 10,
+                      .eps = eps};
+        if (const double excess = excess_impulse(search.lower); excess > 0) {
+            // The sonic impulse grows about as the root of the total temperature.
+            search.upper = search.lower;
+            search.start = search.lower / square(1 + excess);
+            search.lower = 0.95 * search.start;
+            for (int step = 0; step < max_widenings && excess_impulse(search.lower) > 0; ++step) search.lower *= 0.8;
+        }
         StaticState exit;
-        const Root T7 = find_root({.name = "T7 sonic",
-                                   .lower = 0.8 * hottest,
-                                   .upper = hottest,
-                                   .start = 0.99 * T7_wanted,
-                                   .step = 10,
-                                   .eps = eps},
-                                  [&](double T) {
-                                      exit = sonic_exit(T);
-                                      return impulse(W, A, exit) / I - 1;
-                                  });
+        const Root T7 = find_root(search, [&](double T) {
+            exit = sonic_exit(T);
+            return impulse(W, A, exit) / I - 1;
+        });
         return {.A6 = A, .T7 = T7.x, .P7 = exit.Ps * IsentropicFlow(T7.x, gas).pressure_ratio(exit.Ts), .XM7 = 1};
     }
 

@@ -27,6 +27,28 @@ double mass_flux(const Static& state, double R = R_air) {
     return state.Ps * state.V / (R * state.Ts);
 }
 
+/// The x between `low` and `high` at which `rising(x)` crosses zero.
+template <typename Function>
+double bisect(double low, double high, Function&& rising) {
+    for (int halving = 0; halving < 100; ++halving) {
+        const double middle = (low + high) / 2;
+        (rising(middle) < 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+/// The static state at Mach `XM` of a gas at rest at `T` and `P`.
+Static at_mach(double XM, double T, double P, double far, double war) {
+    const double R = GasConstant(far, war);
+    const auto sound = [&](double Ts) { return std::sqrt(gamg(Ts, far, war) * R * Ts); };
+    // The enthalpy of the total state is that of the static state and of its kinetic energy.
+    const double Ts = bisect(0.3 * T, T, [&](double tried) {
+        const double V = XM * sound(tried);
+        return hg(tried, far, war) + V * V / 2 - hg(T, far, war);
+    });
+    return {.Ps = P * std::exp(phig(Ts, far, war) - phig(T, far, war)), .Ts = Ts, .V = XM * sound(Ts), .XM = XM};
+}
+
 TEST_F(Flow, AShockInColdAirFollowsTheTextbook) {
     const double Ts1 = 200;
     Static behind;
@@ -127,6 +149,28 @@ TEST_F(Flow, HeatAdditionFollowsTheRayleighLine) {
     rayleigh(10, 0.4, 1e5, 220, 0, 0, 10, 0, nullptr, &T7, &P7, &XM7);
     EXPECT_EQ(XM7, 1);
     EXPECT_NEAR(T7, 220 / 0.52903, 2);
+}
+
+TEST_F(Flow, AChokedDuctEndsInTheSonicStateOfItsInletsMassAndImpulse) {
+    // The heat decides only that the exit is sonic; how hot it is follows from the sonic state that keeps the mass
+    // flow and the impulse, with the total enthalpy of the T7 returned.
+    const struct { double far6, W7, far7; } ducts[] = {{0, 10, 0}, {0.02, 10.2, 0.04}};
+    for (const auto& duct : ducts) {
+        for (const double asked : {3000.0, 5000.0, 8000.0}) {
+            SCOPED_TRACE(testing::Message() << duct.far7 << " " << asked);
+            double A6 = 0, T7 = asked, P7 = 0, XM7 = 0;
+            rayleigh(10, 0.3, 2e5, 800, duct.far6, 0, duct.W7, duct.far7, &A6, &T7, &P7, &XM7);
+            EXPECT_EQ(XM7, 1);
+            EXPECT_LT(T7, 0.8 * asked);
+
+            const double R6 = GasConstant(duct.far6, 0), R7 = GasConstant(duct.far7, 0);
+            const Static inlet = at_mach(0.3, 800, 2e5, duct.far6, 0);
+            const Static exit = at_mach(1, T7, P7, duct.far7, 0);
+            EXPECT_NEAR(A6 * mass_flux(inlet, R6) / 10, 1, 1e-5);
+            EXPECT_NEAR(A6 * mass_flux(exit, R7) / duct.W7, 1, 1e-5);
+            EXPECT_NEAR((duct.W7 * exit.V + exit.Ps * A6) / (10 * inlet.V + inlet.Ps * A6), 1, 1e-5);
+        }
+    }
 }
 
 TEST_F(Flow, ReheatKeepsTheImpulse) {
