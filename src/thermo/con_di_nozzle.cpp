@@ -9,7 +9,7 @@ namespace zuv {
 namespace {
 
 constexpr double eps = 1e-6;
-constexpr double coldest_jet = 180;
+constexpr double coldest_jet = 180;         // K, or half the throat's temperature where that is lower
 constexpr double almost_at_rest = 0.99999;  // static over total temperature
 
 constexpr Search temperature_search(std::string_view name, double lower, double upper, double start) {
@@ -62,6 +62,8 @@ private:
         throat.XM = 1;
         throat.Ps = flow_.pressure_to_pass(W8_, result_.A8, throat);
         result_.TsSonic = throat.Ts;
+        // Half the throat's temperature takes every jet to an area ratio of about 3.
+        coldest_ = at_most(coldest_jet, 0.5 * throat.Ts);
         result_.P8Required = result_.P8Choked = throat.Ps * critical_ratio;
     }
 
@@ -73,7 +75,7 @@ private:
             if (exit.Ps < pamb_) return unchoke();
         }
 
-        exit = at_ambient(temperature_search("Ts9", coldest_jet, almost_at_rest * T8_, 0.95 * result_.TsSonic), P8_);
+        exit = at_ambient(temperature_search("Ts9", coldest_, almost_at_rest * T8_, 0.95 * result_.TsSonic), P8_);
         const double A9id = flow_.area(W8_, exit);
         if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
 
@@ -117,7 +119,7 @@ private:
         return temperature_search(name, result_.TsSonic, almost_at_rest * T8_, start);
     }
     Search supersonic(std::string_view name) const {
-        return temperature_search(name, coldest_jet, result_.TsSonic, 0.9 * result_.TsSonic);
+        return temperature_search(name, coldest_, result_.TsSonic, 0.9 * result_.TsSonic);
     }
 
     StaticState filling(double A, const Search& search, double P) const {
@@ -132,6 +134,7 @@ private:
     double P8_;
     double pamb_;
     IsentropicFlow flow_;
+    double coldest_ = coldest_jet;  ///< that a supersonic jet is expanded to
     ConDiFlow result_;
 };
 

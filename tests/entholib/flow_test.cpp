@@ -13,10 +13,10 @@ struct ConDi {
     uint8_t indicator = 0;
 };
 
-/// 10 kg/s of air at 400 K and 300 kPa through an area ratio of 1.6875, which is that of Mach 2.
-ConDi con_di(double pamb) {
+/// 10 kg/s of air, by default at 400 K and 300 kPa through an area ratio of 1.6875, which is that of Mach 2.
+ConDi con_di(double pamb, double T8 = 400, double P8 = 3e5, double A9qA8 = 1.6875) {
     ConDi n;
-    con_di_nozzle(1, 10, 400, 3e5, 0, 0, 1.6875, pamb, &n.P8Required, nullptr, &n.A8, &n.throat.Ps, &n.throat.Ts,
+    con_di_nozzle(1, 10, T8, P8, 0, 0, A9qA8, pamb, &n.P8Required, nullptr, &n.A8, &n.throat.Ps, &n.throat.Ts,
                   &n.throat.V, &n.throat.XM, &n.A81, &n.front.Ps, &n.front.Ts, &n.front.V, &n.front.XM, &n.A82,
                   &n.behind.Ps, &n.behind.Ts, &n.behind.V, &n.behind.XM, &n.A9, &n.P9, &n.exit.Ps, &n.exit.Ts,
                   &n.exit.V, &n.exit.XM, &n.indicator);
@@ -116,6 +116,33 @@ TEST_F(Flow, AConDiNozzlePassesThroughItsRegimesAndKeepsItsFlow) {
     EXPECT_NEAR(shocked.A81 * mass_flux(shocked.front), 10, 0.001);
     EXPECT_NEAR(shocked.A82 * mass_flux(shocked.behind), 10, 0.001);
     EXPECT_LT(shocked.P9, 3e5);
+}
+
+TEST_F(Flow, ACoolJetExpandsBeyondItsThroat) {
+    // The throat of air at 200 K is at 166.6 K. For an area ratio of 2 and gamma 1.4 the supersonic exit is at
+    // Mach 2.197 and 0.0939 of the total pressure, and a shock at the exit would raise that 5.47 times (NACA Report
+    // 1135): 37.6 kPa, 205 kPa, and a subsonic exit at 375 kPa. Air at 300 K has a throat above 180 K but still an
+    // exit below it.
+    const struct {
+        double T8, pamb;
+        int indicator;
+    } cases[] = {{200, 2e4, 25}, {200, 1e5, 23}, {200, 3e5, 22}, {300, 2e4, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T8 << " " << c.pamb);
+        const ConDi n = con_di(c.pamb, c.T8, 4e5, 2);
+        EXPECT_EQ(n.indicator, c.indicator);
+        EXPECT_NEAR(n.A9 * mass_flux(n.exit), 10, 0.001);
+        EXPECT_NEAR(hg(n.exit.Ts, 0, 0) + n.exit.V * n.exit.V / 2, hg(c.T8, 0, 0), 1);
+        if (c.indicator == 22) {
+            EXPECT_LT(n.front.Ts, n.throat.Ts);
+            EXPECT_NEAR(n.A81 * mass_flux(n.front), 10, 0.001);
+            EXPECT_NEAR(n.exit.Ps, c.pamb, 5);
+        } else {
+            EXPECT_LT(n.exit.Ts, n.throat.Ts);
+            EXPECT_NEAR(n.exit.XM, 2.197, 0.005);
+            EXPECT_NEAR(n.exit.Ps / 4e5, 0.0939, 0.0003);
+        }
+    }
 }
 
 TEST_F(Flow, AShockFindsItsPlaceAtEveryBackPressure) {
