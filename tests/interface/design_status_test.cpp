@@ -54,6 +54,17 @@ TEST_F(DesignStatus, InitFailsForAnEngineTypeWithoutACycle) {
     EXPECT_EQ(init(), 1);
 }
 
+TEST_F(DesignStatus, ASettingThatSelectsNothingSpoilsNoModel) {
+    ASSERT_EQ(init(), 0);
+    const DesignPoint sound = design_point(sample_engine);
+    set("Limiter", {{"PowerSelection", 4}});
+    set("Variable Geometry", {{"Compressor", 255}});
+    ASSERT_EQ(init(), 0);
+    EXPECT_EQ(design_point(sample_engine).values, sound.values);
+    prepare_OD();
+    EXPECT_EQ(off_design_result().status, 0);
+}
+
 TEST_F(DesignStatus, TheHostMayMendAModelThatHasNoDesignPoint) {
     set_inputs({{"T4_des", 700}});
     ASSERT_EQ(init(), 0);

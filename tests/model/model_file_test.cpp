@@ -314,9 +314,6 @@ TEST_F(ModelFileTest, FaultsAreNamedAndTheFirstOneStands) {
         {"[Input]\nSNozzle=3\n[Limiter]\nLimiterIndex1=200", ModelError::no_such_switch_position},
         {"[Limiter]\nLimiterIndex1=200", ModelError::no_such_composed_value},
         {"[Limiter]\nMinLimiterIndex3=-1", ModelError::no_such_composed_value},
-        {"[Limiter]\nPowerSelection=4", ModelError::no_such_power_selection},
-        {"[Variable Geometry]\nCompressor=4", ModelError::no_such_variable_compressor},
-        {"[HPT]\nMap=m\nReynolds=3", ModelError::no_such_reynolds_mode},
         {"[HPT]\nMap=m\n[LPC]\nMass Flow Unit=8", ModelError::no_such_mass_flow_unit},
         {"[General Tables]\n" + sound_table + falling_table, ModelError::table_x_not_rising},
         {long_section + sound_table, ModelError::too_many_table_lines},
@@ -331,6 +328,35 @@ TEST_F(ModelFileTest, FaultsAreNamedAndTheFirstOneStands) {
         EXPECT_EQ(read(text).error, error);
         EXPECT_EQ(nozzle().switch_value, 1);
         EXPECT_EQ(limiters[Limiter::cp_valx1_max].index, 0);
+    }
+}
+
+TEST_F(ModelFileTest, SettingsHeldInEightBitsSelectNothingBeyondTheirChoices) {
+    struct Case {
+        std::string value;
+        PowerSetting power;
+        VariableCompressor geometry;
+        ReynoldsMode reynolds;  ///< off: the factor is 1
+    };
+    const Case cases[] = {
+        {"3", PowerSetting::to_minimum, VariableCompressor::hpc, ReynoldsMode::off},
+        {"4", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
+        {"-1", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
+        {"256", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
+        {"258", PowerSetting::within_limits, VariableCompressor::inner_fan, ReynoldsMode::falling},
+        {"0x101", PowerSetting::to_maximum, VariableCompressor::fan, ReynoldsMode::rising},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.value);
+        prepare_catalogue();
+        const std::string& v = expected.value;
+        const ModelReading reading = read("[Limiter]\nPowerSelection=" + v + "\n[Variable Geometry]\nCompressor=" + v +
+                                          "\n[HPT]\nMap=m\nReynolds=" + v + "\n[HPC]\nReynolds=" + v);
+        EXPECT_EQ(reading.error, ModelError::none);
+        EXPECT_EQ(limiters.PowerSelection, expected.power);
+        EXPECT_EQ(variable_geometry.Variable_geometry, expected.geometry);
+        EXPECT_EQ(HPT.reynolds.S_RNC, expected.reynolds);
+        EXPECT_EQ(HPC.reynolds.S_RNC, expected.reynolds);
     }
 }
 

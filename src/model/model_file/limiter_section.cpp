@@ -40,7 +40,6 @@ constexpr LimiterKeys limiter_keys[number_of_limiters] = {
     {Limiter::cp_valx3_max, "Limiter3", "LimiterIndex3"},
 };
 
-constexpr Choices power_selections{0, static_cast<int>(PowerSetting::to_minimum), ModelError::no_such_power_selection};
 constexpr Choices composed_value_numbers{0, max_compvals, ModelError::no_such_composed_value};
 
 /// The first formula with the mark is what the first composed-value limiter watches. Only the active set loses
@@ -61,7 +60,8 @@ void take_marked_formula() {
 
 void ReadLimiterSettings(ModelFile& file) {
     const IniSection& section = file.section("Limiter");
-    limiters.PowerSelection = file.choice(section, "PowerSelection", PowerSetting::none, power_selections);
+    limiters.PowerSelection =
+        byte_setting(section, "PowerSelection", PowerSetting::none, PowerSetting::to_minimum, PowerSetting::none);
     switches.SEPRDef = section.integer("SEPRDef", epr::P5);
 
     for (const LimiterKeys& keys : limiter_keys) {

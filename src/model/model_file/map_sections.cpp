@@ -9,18 +9,19 @@
 namespace zuv {
 namespace {
 
-constexpr Choices reynolds_modes{0, static_cast<int>(ReynoldsMode::falling), ModelError::no_such_reynolds_mode};
 constexpr Choices mass_flow_units{0, static_cast<int>(UnitFactors.size()) - 1, ModelError::no_such_mass_flow_unit};
 
-void read_map_settings(ModelFile& file, const IniSection& section, Turbomachine& machine, double reference_speed) {
+void read_map_settings(const IniSection& section, Turbomachine& machine, double reference_speed) {
     machine.map_name = machine.EngineModelMapName = section.text("Map");
-    // "Rni Low" and "Rni High" are stored as they stand: no logarithm is taken.
-    machine.reynolds = {.S_RNC = file.choice(section, "Reynolds", ReynoldsMode::rising, reynolds_modes),
-                        .ln_RNI_Low = section.number("Rni Low", 0.1),
-                        .f_low = section.number("Rni f Low", 0.95),
-                        .ln_RNI_high = section.number("Rni High", 1),
-                        .f_high = section.number("Rni f High", 1),
-                        .f_wqe = section.number("Rni f wqe", 0.5)};
+    // "Rni Low" and "Rni High" are stored as they stand: no logarithm is taken. A mode that is neither rising nor
+    // falling leaves the factor at 1.
+    machine.reynolds = {
+        .S_RNC = byte_setting(section, "Reynolds", ReynoldsMode::rising, ReynoldsMode::falling, ReynoldsMode::off),
+        .ln_RNI_Low = section.number("Rni Low", 0.1),
+        .f_low = section.number("Rni f Low", 0.95),
+        .ln_RNI_high = section.number("Rni High", 1),
+        .f_high = section.number("Rni f High", 1),
+        .f_wqe = section.number("Rni f wqe", 0.5)};
     machine.ScaleMap = section.flag("Scaling", true);
     machine.ds_beta = section.number("beta Ds", 0.5);
     machine.ds_speed_map = section.number("NqRt Ds", 1);
@@ -30,7 +31,7 @@ void read_map_settings(ModelFile& file, const IniSection& section, Turbomachine&
 
 void read_compressor(ModelFile& file, std::string_view name, TCompr& compressor, Component component) {
     const IniSection& section = file.section(name);
-    read_map_settings(file, section, compressor, 1);
+    read_map_settings(section, compressor, 1);
 
     const int unit = file.choice(section, "Mass Flow Unit", 1, mass_flow_units);
     catalogue.MapMassFlowUnit[static_cast<int>(component)] = unit;
@@ -38,7 +39,7 @@ void read_compressor(ModelFile& file, std::string_view name, TCompr& compressor,
 }
 
 void read_turbine(ModelFile& file, std::string_view name, TTurbine& turbine) {
-    read_map_settings(file, file.section(name), turbine, 0);
+    read_map_settings(file.section(name), turbine, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 // What the readers of the model file's sections share.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ struct Choices {
     int last;
     ModelError error;
 };
+
+/// A setting that the file holds in 8 bits: the number counts modulo 256. One that then lies above `last` selects
+/// nothing, which is `nothing`, and is no fault.
+template <typename T>
+T byte_setting(const IniSection& from, std::string_view key, T fallback, T last, T nothing) {
+    const auto byte = static_cast<std::uint8_t>(from.integer(key, static_cast<int>(fallback)));
+    return byte <= static_cast<int>(last) ? static_cast<T>(byte) : nothing;
+}
 
 /// A model file while it is read: its sections, and the first fault found in them.
 class ModelFile : public IniStore {

@@ -61,11 +61,9 @@ void read_stations(const ModelFile& file) {
     }
 }
 
-void read_variable_geometry(ModelFile& file) {
-    constexpr Choices compressors{0, static_cast<int>(VariableCompressor::hpc),
-                                  ModelError::no_such_variable_compressor};
-    const IniSection& section = file.section("Variable Geometry");
-    variable_geometry.Variable_geometry = file.choice(section, "Compressor", VariableCompressor::none, compressors);
+void read_variable_geometry(const IniSection& section) {
+    variable_geometry.Variable_geometry = byte_setting(section, "Compressor", VariableCompressor::none,
+                                                       VariableCompressor::hpc, VariableCompressor::none);
     variable_geometry.a_VG = section.number("a_vg", 0);
     variable_geometry.b_VG = section.number("b_vg", 0);
     variable_geometry.c_VG = section.number("c_vg", 0);
@@ -110,7 +108,7 @@ void read_sections(ModelFile& file, ModelReading& reading) {
     reading.Iteration = iteration_of_present_mode();
 
     ReadLimiterSettings(file);
-    read_variable_geometry(file);
+    read_variable_geometry(file.section("Variable Geometry"));
     read_auto_bleed(file.section("Auto Bleed"));
     read_control_tables(file);
 
