@@ -152,12 +152,10 @@ private:
         return usable(earlier > 0 ? composed_operand(earlier) : find_input_or_output(name));
     }
 
-    /// The formula's own name or a later one does not hide a key. Without such a key its own name is its last value.
+    /// A user name goes before a key, whichever formula has it: the formula's own name is its last value.
     operand find_term(std::string_view name) const {
-        const int named = user_name_index(name, m_);
-        if (named > 0 && named < m_) return usable(composed_operand(named));
-        const operand quantity = find_quantity(name);
-        return named == m_ && !quantity.found() ? composed_operand(m_) : usable(quantity);
+        const int named = user_name_index(name, max_compvals);
+        return usable(named > 0 ? composed_operand(named) : find_quantity(name));
     }
 
     /// A composed value that comes later or has no formula holds nothing that belongs to this point. The formula's

@@ -30,18 +30,30 @@ std::vector<int> user_parameters_in(std::string_view upper_case) {
     return numbers;
 }
 
-/// Whether formula `k` names a composed value with a higher number, by key or by a user name that is no key.
+/// Whether the name from `start` to `end` is read as a factor: next to "^", "*" or "/", or as a parameter of a call.
+bool stands_as_factor(std::string_view text, std::size_t start, std::size_t end) {
+    char before = start > 0 ? text[start - 1] : '(';
+    if (before == '-' && start > 1 && is_operator(text[start - 2])) before = text[start - 2];
+    const char after = end < text.size() ? text[end] : ')';
+    return std::string_view("^*/[;=").find(before) != npos || std::string_view("^*/").find(after) != npos;
+}
+
+/// Whether formula `k` names a composed value with a higher number, by key or by a user name that it reads.
 bool refers_ahead(int k, std::string_view formula) {
     const FormulaBody body = body_of(with_points(formula));
-    const std::string text = body.expression + body.limit_sign + body.limit;
-    for (std::string_view rest = trim(text); !rest.empty();) {
-        const std::size_t end = std::min(rest.find_first_of("+-*/^()[];<>="), rest.size());
-        const std::string_view name = rest.substr(0, end);
-        const bool label_or_function = end < rest.size() && std::string_view("=[(").find(rest[end]) != npos;
+    const std::string whole = body.expression + body.limit_sign + body.limit;
+    const std::string_view text = trim(whole);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("+-*/^()[];<>=", start), text.size());
+        const std::string_view name = text.substr(start, end - start);
+        const bool label_or_function = end < text.size() && std::string_view("=[(").find(text[end]) != npos;
         const int named = user_name_index(name, max_compvals);
-        const bool ahead = named > 0 ? named > k && !find_quantity(name).found() : CP_ValIndex(name) > k;
+        // A factor reads only the user names of earlier formulas, and else the key.
+        const bool ahead =
+            named > 0 ? named > k && (!stands_as_factor(text, start, end) || !find_input_or_output(name).found())
+                      : CP_ValIndex(name) > k;
         if (ahead && !label_or_function) return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
+        start = end + 1;
     }
     return false;
 }

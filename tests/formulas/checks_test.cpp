@@ -76,6 +76,9 @@ TEST_F(Checks, AppliesTheRulesOfASet) {
     EXPECT_EQ(verdict({"1", "cp_val1+cp_val3", "2"}), "60 +-+");
     EXPECT_EQ(verdict({"ab=2*cd", "cd=1"}), "60 -+");
     EXPECT_EQ(verdict({"ab=2*FN", "FN=1"}), "0 ++");
+    EXPECT_EQ(verdict({"ab=2+FN", "FN=1"}), "60 -+");
+    EXPECT_EQ(verdict({"ab=(FN)*2", "FN=1"}), "60 -+");
+    EXPECT_EQ(verdict({"FN=FN+1", "ab=2+FN"}), "0 ++");
     EXPECT_EQ(verdict({"ab=Gasconst[far=0;war=0]", "far=1"}), "0 ++");
     EXPECT_EQ(verdict({"limiter=FN", "Limiter=T2"}), "50 +-");
     EXPECT_EQ(verdict({"limiter=Min[FN;2]"}), "51 -");

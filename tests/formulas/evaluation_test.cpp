@@ -153,7 +153,10 @@ TEST_F(Evaluation, FormulasBuildOnEarlierOnes) {
     EXPECT_EQ(value({"BB=3", "BBX=5", "AA=bbx*BB+bb*cp_val1"}), 24);
     EXPECT_EQ(value({"long_user_name=3", "Max[x=long_user_name;y=1]"}), 3);
     EXPECT_EQ(value({"ab=1", "cd=FN", "ef=2", "ab+cd+ef"}), 153);
-    EXPECT_EQ(value({"FN=FN+1"}), 151);
+    EXPECT_EQ(value({"FN=5", "2+FN"}), 7);
+    define(composed.DS, {"2+FN", "FN=5"});
+    value(2);
+    EXPECT_EQ(value(1), NotFound) << "a later formula";
     EXPECT_EQ(value({"FN=2", "FN*FN+FN"}), 6);
     EXPECT_EQ(value({"ab=999999", "ab+1"}), 1e6);
     EXPECT_EQ(value({"'ab=2", "cd=3", "2*cp_val1+cd"}), 3);
@@ -182,6 +185,11 @@ TEST_F(Evaluation, AFormulaReadsItsOwnLastValue) {
     output("FN") = 50;
     EXPECT_EQ(value(1), 100);
     EXPECT_EQ(value({"ab=ab+1"}), 101);
+}
+
+TEST_F(Evaluation, AFormulaNamedAsAKeyReadsItselfAsATerm) {
+    define(composed.DS, {"FN=FN+1"});
+    for (const double count : {1, 2, 3}) EXPECT_EQ(value(1), count);
 }
 
 TEST_F(Evaluation, ATermFindsAnOutputFirstAndAFactorAnInput) {
