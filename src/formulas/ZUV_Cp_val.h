@@ -59,8 +59,8 @@ enum class FormulaSetError {
     calls_schedule_table = 52,
     refers_ahead = 60
 };
-/// Checks the set of the present mode, unless that has been done. A faulty formula is marked undefined in the
-/// active set. Checking a set again that has not changed searches no name.
+/// Checks the set of the present mode, unless that has been done; then it gives the verdict of that check again.
+/// A faulty formula is marked undefined in the active set. Checking a set again that has not changed searches no name.
 FormulaSetError CheckComposedValues();
 
 /// Evaluates composed value `m` into its output: 0 without a formula, `NotFound` when it cannot be computed,

@@ -53,7 +53,8 @@ struct FormulaCache {
     Epoch epoch = 1;
     NameScope scope;
     Array1<FormulaSlot, max_compvals> slots;
-    std::vector<RecentOperand> Recent_operands;  ///< newest first
+    std::vector<RecentOperand> Recent_operands;           ///< newest first
+    FormulaSetError set_verdict = FormulaSetError::none;  ///< of the last check of a whole set
 };
 inline FormulaCache formula_cache;
 

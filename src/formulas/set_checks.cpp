@@ -38,8 +38,12 @@ bool stands_as_factor(std::string_view text, std::size_t start, std::size_t end)
     return std::string_view("^*/[;=").find(before) != npos || std::string_view("^*/").find(after) != npos;
 }
 
-/// Whether formula `k` names a composed value with a higher number, by key or by a user name that it reads.
+/// Whether formula `k` names a composed value with a higher number: by key, by a user name that it reads, or by a
+/// user name of its own that is such a key.
 bool refers_ahead(int k, std::string_view formula) {
+    const std::string_view own_name = FindUserCPName(formula);
+    if (CP_ValIndex(trim(own_name)) > k) return true;
+
     const FormulaBody body = body_of(with_points(formula));
     const std::string whole = body.expression + body.limit_sign + body.limit;
     const std::string_view text = trim(whole);
@@ -150,12 +154,7 @@ void check_first_keys() {
     }
 }
 
-}  // namespace
-
-FormulaSetError CheckComposedValues() {
-    if (composed.ComposedValuesAreChecked) return FormulaSetError::none;
-    composed.ComposedValuesAreChecked = true;
-
+FormulaSetError check_set() {
     activate_mode_set();
     notice_changes();
     check_single_formulas();
@@ -165,6 +164,16 @@ FormulaSetError CheckComposedValues() {
         if (survey(k).refers_ahead) return reject(k, FormulaSetError::refers_ahead);
     }
     return error;
+}
+
+}  // namespace
+
+// The task checks the set once after reading the model and again before each point; the fault found the first
+// time must not pass the second.
+FormulaSetError CheckComposedValues() {
+    if (!composed.ComposedValuesAreChecked) formula_cache.set_verdict = check_set();
+    composed.ComposedValuesAreChecked = true;
+    return formula_cache.set_verdict;
 }
 
 }  // namespace zuv

@@ -79,6 +79,8 @@ TEST_F(Checks, AppliesTheRulesOfASet) {
     EXPECT_EQ(verdict({"ab=2+FN", "FN=1"}), "60 -+");
     EXPECT_EQ(verdict({"ab=(FN)*2", "FN=1"}), "60 -+");
     EXPECT_EQ(verdict({"FN=FN+1", "ab=2+FN"}), "0 ++");
+    EXPECT_EQ(verdict({"1", "cp_val9=2"}), "60 +-");
+    EXPECT_EQ(verdict({"1", "cp_val1=2"}), "0 ++");
     EXPECT_EQ(verdict({"ab=Gasconst[far=0;war=0]", "far=1"}), "0 ++");
     EXPECT_EQ(verdict({"limiter=FN", "Limiter=T2"}), "50 +-");
     EXPECT_EQ(verdict({"limiter=Min[FN;2]"}), "51 -");
@@ -87,7 +89,9 @@ TEST_F(Checks, AppliesTheRulesOfASet) {
     schedules.ContrParName[2 * 14 - 1] = "NH=";
     schedules.ContrStatus[14] = true;
     EXPECT_EQ(verdict({"ab=f13[A=FN]", "cd=f3[A=FN]"}), "52 +-");
-    EXPECT_EQ(CheckComposedValues(), FormulaSetError::none) << "a set is checked once";
+    composed.active[2].formula_defined = true;
+    EXPECT_EQ(CheckComposedValues(), FormulaSetError::calls_schedule_table) << "a set is checked once";
+    EXPECT_TRUE(composed.active[2].formula_defined);
 }
 
 TEST_F(Checks, MarksTheUserParametersInUse) {
