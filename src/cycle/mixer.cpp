@@ -152,17 +152,16 @@ double size_for_area(Mixing& mixing, double A64_ds) {
     return miss;
 }
 
-/// Gives the amount by which the Mach number is missed.
+/// Gives the relative amount by which the Mach number of the exit state is missed.
 double size_for_mach(Mixing& mixing, double XM64_ds) {
     MixedFlow& flow = mixing.flow;
-    double miss = 0;
     find_root(common_pressure_search(mixing), [&](double Ps63A) {
         area64(mixing, sum_of_area(mixing, Ps63A));
-        return miss = flow.exit_static.XM - XM64_ds;
+        return flow.exit_static.XM - XM64_ds;
     });
     const Port& mixed = mixing.mixed;
     flow.exit_static = static_conditions(mixed.W, flow.A64, mixed.P, mixed.T, mixed.H, mixed.PHI, mixed.gas).state;
-    return miss;
+    return (flow.exit_static.XM - XM64_ds) / XM64_ds;
 }
 
 /// The state in which a stream passes the area `A`: subsonic if it can be, else sonic.

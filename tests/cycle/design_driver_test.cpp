@@ -39,6 +39,19 @@ TEST_F(DesignErrors, EachHasItsNumber) {
     }
 }
 
+TEST_F(DesignErrors, TheMixerMeetsItsMachNumberWithinOnePercentOrSaysItMissed) {
+    for (const double XM64_ds : {0.01, 0.02, 0.05, 0.1, 0.3, 0.6}) {
+        SCOPED_TRACE(XM64_ds);
+        const PassOutcome pass = design({{"XM64_ds", XM64_ds}});
+        if (pass.error != Error::mixer_size_missed) {
+            EXPECT_NEAR(cycle.XM64 / XM64_ds, 1, 0.01);
+        }
+    }
+    // The common inlet pressure is searched to a relative 1e-5: at Mach 0.01 that is 15 % of the dynamic head.
+    EXPECT_EQ(design({{"XM64_ds", 0.01}}).error, Error::mixer_size_missed);
+    EXPECT_EQ(design({{"XM64_ds", 0.3}}).error, Error::none);
+}
+
 TEST_F(DesignErrors, AFaultInTheOutputSpoilsThePass) {
     station(Plane::St4).XMds = not_a_number;
     const PassOutcome pass = CalculateCycle(0);

@@ -92,6 +92,16 @@ TEST_F(DesignStatus, AnImpossibleEngineFailsAndLeavesNoTrace) {
     }
 }
 
+TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
+    constexpr std::size_t XM64_ds = 16;
+    ASSERT_EQ(init(), 0);
+    Engine engine = sample_engine;
+    engine.others[XM64_ds] = 0.01;
+    EXPECT_EQ(design_point(engine).status, 1);
+    engine.others[XM64_ds] = 0.1;
+    EXPECT_EQ(design_point(engine).status, 0);
+}
+
 TEST_F(DesignStatus, AMeasuredValueOutOfReachFails) {
     ASSERT_EQ(init(), 0);
     EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 500)).status, 1);
