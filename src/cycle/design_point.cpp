@@ -32,6 +32,7 @@ class DesignIteration {
 public:
     DesignIteration() {
         for (int k = 1; k <= n_; ++k) {
+            entry_[k] = get_input_value(rows_[k].variable_name);
             x_[k] = start_value(rows_[k]);
             InLoopIndex_ = std::max(InLoopIndex_, CPValIndex(rows_[k].target_name));
         }
@@ -59,16 +60,26 @@ public:
 
         const int auto_max_loops = solver.Specified_max_loops > 0 ? solver.Specified_max_loops - 1 : 20 * n_;
         newton_.counter = 1;
+        DesignOutcome outcome;
         do {
-            const DesignOutcome outcome = turn(false);
+            outcome = turn(false);
             if (outcome.converged || !outcome.pass.valid) return outcome;
         } while (newton_.counter < auto_max_loops);
+        if (!found_a_point()) return outcome;
 
         // One more step from the best point, judged more leniently.
         x_ = best_var_;
         error_ = best_err_;
         newton_.Jacobi = false;
         return turn(true);
+    }
+
+    /// Whether a pass reached its end with errors that could be judged.
+    bool found_a_point() const { return min_errsum_ < 1e30; }
+
+    /// Without a point to stand on, the iteration has nothing to hand on: the next one starts where this did.
+    void restore_inputs() const {
+        for (int k = 1; k <= n_; ++k) set_value(rows_[k].variable_name, entry_[k]);
     }
 
 private:
@@ -109,6 +120,7 @@ private:
     vektor& x_ = solver.newton.It_Variable;
     vektor& error_ = solver.It_error;
     int InLoopIndex_ = 0;
+    vektor entry_;  ///< the variables' inputs as the iteration found them
 
     double min_errsum_ = 1e30;
     vektor best_var_;
@@ -136,8 +148,12 @@ DesignOutcome calculate_Design_Point() {
     }
 
     DesignIteration iteration;
-    if (!iteration.ValidStartingPoint()) return {.pass = {.error = Error::no_valid_start_point, .valid = false}};
+    if (!iteration.ValidStartingPoint()) {
+        iteration.restore_inputs();
+        return {.pass = {.error = Error::no_valid_start_point, .valid = false}};
+    }
     const DesignOutcome outcome = iteration.run();
+    if (!iteration.found_a_point()) iteration.restore_inputs();
 
     for (int m = iteration.InLoopIndex() + 1; m <= max_compvals; ++m) calculate_composed_values(m);
     if (mode.Design) CPDefinitionsForOffDesign();

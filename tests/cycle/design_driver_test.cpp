@@ -99,6 +99,32 @@ TEST_F(DesignIteration, LooksForAValidStartAndSaysWhenThereIsNone) {
     EXPECT_FALSE(too_hot.converged);
 
     EXPECT_EQ(thrust_by_T4(600, 800).pass.error, Error::no_valid_start_point);
+    EXPECT_EQ(get_input_value("T4_des"), 700);
+}
+
+TEST_F(DesignIteration, OneInWhichNoPassEndsLeavesTheInputsAsItFoundThem) {
+    const Inputs reheated{{"T4_des", 1650}, {"SReheat", 2}, {"ZT7", 1500}};
+    ASSERT_TRUE(design(reheated).sound());
+    const CycleState fresh = cycle;
+
+    // The reheat cannot reach 2900 K, so every pass stops there.
+    const DesignOutcome unreachable = iterate({{"Variable", "Design Burner Exit Temperature"},
+                                               {"Low  Limit", 1500},
+                                               {"High Limit", 2050},
+                                               {"Target Name", "Net Thrust"},
+                                               {"Target Value", sample.FN}},
+                                              {{"T4_des", 1650}, {"SReheat", 2}, {"ZT7", 2900}});
+    EXPECT_EQ(unreachable.pass.error, Error::t7_not_achievable);
+    EXPECT_FALSE(unreachable.converged);
+    EXPECT_EQ(get_input_value("T4_des"), 1650);
+
+    set_value("ZT7", 1500);
+    mode.IterateIt = false;
+    ASSERT_TRUE(calculate_Design_Point().solved());
+    EXPECT_EQ(cycle.T4, fresh.T4);
+    EXPECT_EQ(cycle.WF, fresh.WF);
+    EXPECT_EQ(cycle.WFRH, fresh.WFRH);
+    EXPECT_EQ(cycle.FN, fresh.FN);
 }
 
 }  // namespace
