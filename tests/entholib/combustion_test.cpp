@@ -11,6 +11,7 @@ protected:
         double SFR = 0;
         double WFR = 0;
         EntholibFlag Design = 1;
+        double TSteamB = 600;
     };
     struct Result {
         double Tout;
@@ -19,7 +20,7 @@ protected:
     };
 
     static Result burn(const Burner& b, EntholibFlag far_given, Result r) {
-        CombustionChamber(FHV, FHV, b.Tin, 2e6, b.war, b.SFR, b.WFR, 600, b.Design, 0, far_given, &r.Tout, &r.far,
+        CombustionChamber(FHV, FHV, b.Tin, 2e6, b.war, b.SFR, b.WFR, b.TSteamB, b.Design, 0, far_given, &r.Tout, &r.far,
                           &r.error);
         return r;
     }
@@ -48,6 +49,47 @@ TEST_F(Combustion, WaterCoolsMoreThanSteamAndABetterFuelHeatsMore) {
     };
     EXPECT_NEAR(rise(1, FHV) / rise(0, FHV), 1.003, 1e-12);
     EXPECT_NEAR(rise(0, 1.05 * FHV) / rise(0, FHV), 1.05, 0.001);
+}
+
+TEST_F(Combustion, SteamAndGasMixAsTheirEnthalpiesSay) {
+    // What the steam gives up the gas of 1 + far + war kg takes: IAPWS-IF97 for the steam, and the NASA Glenn
+    // coefficients of NASA CEA for air and the products of complete combustion. The steam stays superheated.
+    const struct {
+        double T1, far, war, p, TSteam, sar, change;
+    } mixes[] = {
+        {700, 0.03, 0.02, 2e6, 900, 0.1, 31.276},    {800, 0, 0, 4e6, 600, 0.3, -79.820},
+        {1000, 0.02, 0.05, 2e6, 700, 0.15, -61.055}, {500, 0, 0.01, 1e6, 1000, 0.05, 46.986},
+        {1200, 0.03, 0.03, 3e6, 650, 0.2, -140.635},
+    };
+    for (const auto& m : mixes) {
+        // 1 % is what the steam fit's 6 kJ/kg allows.
+        EXPECT_NEAR(TempIncrSteamInjection(m.T1, m.far, m.war, m.p, m.TSteam, m.sar), m.change,
+                    0.01 * std::abs(m.change))
+            << m.T1;
+    }
+    EXPECT_EQ(TempIncrSteamInjection(700, 0.03, 0.02, 2e6, 900, 0), 0);
+}
+
+TEST_F(Combustion, SteamHotterThanTheTablesWarmsTheAirBeforeTheFlame) {
+    // The tables' steam comes at the inlet temperature. Steam at 900 K, 1.5 kg for each of 0.02 kg of fuel, warms
+    // dry air at 700 K and 20 bar by 11.663 K; humid air, whose ratios count per kg of humid air, by 11.465 K
+    // (IAPWS-IF97 and NASA CEA, as above). The flame then starts from the warmer air.
+    const struct { double war, warming; } airs[] = {{0, 11.663}, {0.02, 11.465}};
+    for (const auto& a : airs) {
+        const Burner steam_of_tables{.war = a.war, .SFR = 1.5, .TSteamB = 0};
+        const double flame = IdealTemperature(0, FHV, FHV, 700, a.war, 1.5, 0, 0.02, 2e6);
+        EXPECT_EQ(with_fuel(steam_of_tables, 0.02).Tout, flame);
+
+        Burner hot_steam = steam_of_tables;
+        hot_steam.TSteamB = 900;
+        const double warmer = IdealTemperature(0, FHV, FHV, 700 + a.warming, a.war, 1.5, 0, 0.02, 2e6);
+        EXPECT_NEAR(with_fuel(hot_steam, 0.02).Tout, warmer, 0.15) << a.war;
+    }
+
+    // Steam colder than its saturation temperature at the burner's pressure is saturated steam.
+    const auto with_steam_at = [&](double TSteamB) { return with_fuel({.SFR = 1.5, .TSteamB = TSteamB}, 0.02).Tout; };
+    EXPECT_EQ(with_steam_at(400), with_steam_at(TEvaporation(2e6)));
+    EXPECT_LT(with_steam_at(400), with_fuel({.SFR = 1.5, .TSteamB = 0}, 0.02).Tout - 3);
 }
 
 TEST_F(Combustion, ATemperatureOutOfReachIsAnError) {
