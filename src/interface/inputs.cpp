@@ -63,20 +63,28 @@ std::optional<double> number_in(std::string text) {
     return parse_number(text);
 }
 
+/// What becomes of a row of the model file that a measured value switches on.
+enum class RowUse {
+    taken,
+    dropped,  ///< without a target value: the rows behind it move up
+    refused,  ///< without a variable, limits or a target: the iteration is off
+};
+
 /// Makes a row of the model file the `n`-th of the design iteration.
-bool activate(const RawIterationRow& raw, int n) {
+RowUse activate(const RawIterationRow& raw, int n) {
     const std::optional<double> low = number_in(raw.low_limit);
     const std::optional<double> high = number_in(raw.high_limit);
+    if (!low || !high || *low >= *high) return RowUse::refused;
+    if (!set_variable(raw.variable, n) || !set_target(raw.target_name, n)) return RowUse::refused;
     const std::optional<double> target = number_in(raw.target_value);
-    if (!low || !high || !target || *low >= *high) return false;
-    if (!set_variable(raw.variable, n) || !set_target(raw.target_name, n)) return false;
+    if (!target) return RowUse::dropped;
 
     IterationRow& row = iterations.design.rows[n];
     row.variable_low_limit = *low;
     row.variable_high_limit = *high;
     row.target_value = *target;
     row.equal_values = false;
-    return true;
+    return RowUse::taken;
 }
 
 void select(SwitchPosition where) {
@@ -87,24 +95,28 @@ void select(SwitchPosition where) {
 
 bool store_test_data(const TestData& pairs) {
     int n = 0;
-    bool all_rows_valid = true;
+    bool refused = false;
+    bool dropped = false;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const PairSlot& slot = pair_slots[i];
         const bool measured = pairs[i].measured != 0;
         RawIterationRow& raw = iterations.design.it_input[static_cast<int>(i) + 1];
         raw.checked = measured ? "true" : "false";
         catalogue.Basic_Data.input[slot.measured].i_value = pairs[i].measured;
-        if (measured) {
-            all_rows_valid = all_rows_valid && activate(raw, ++n);
-        } else {
+        if (!measured) {
             (slot.where ? switch_input(*slot.where, *slot.parameter) : basic_input(*slot.parameter)) =
                 pairs[i].parameter;
+        } else if (!refused) {
+            const RowUse use = activate(raw, n + 1);
+            n += use == RowUse::taken ? 1 : 0;
+            dropped = dropped || use == RowUse::dropped;
+            refused = use == RowUse::refused;
         }
     }
-    iterations.N_it_err_d = all_rows_valid ? n : 0;
+    iterations.N_it_err_d = refused ? 0 : n;
     iterations.DesignIteration = iterations.N_it_err_d > 0;
     mode.IterateIt = true;
-    return all_rows_valid;
+    return !refused && !dropped;
 }
 
 void store_design_parameters(const DesignParameters& parameters) {

@@ -126,6 +126,26 @@ TEST_F(DesignStatus, AMeasuredValueWithoutAValidRowFails) {
     }
 }
 
+TEST_F(DesignStatus, ARowWithoutATargetValueIsLeftOutAndTheOthersStillMeetTheirs) {
+    set("Design Iteration4", {{"Target Value", "one"}});
+    ASSERT_EQ(init(), 0);
+    const DesignPoint original = design_point(sample_engine);
+    ASSERT_EQ(original.status, 0);
+
+    Engine start = sample_engine;
+    start.parameters[par::e253] *= 0.98;
+    set_engine(start);
+    Fifteen measured{};
+    measured[od::P3] = 1.05 * original[ds::P3];
+    measured[od::T3] = original[ds::T3];
+    const DesignPoint matched = design_point(start, measured);
+    // The measured P3 is not met, so the point is no solution of what was asked.
+    EXPECT_EQ(matched.status, 1);
+    EXPECT_NEAR(matched[ds::P3] / original[ds::P3], 1, 1e-9);
+    EXPECT_NEAR(matched[ds::T3] / original[ds::T3], 1, 5e-4);
+    EXPECT_NEAR(matched[ds::e253is], sample_engine.parameters[par::e253], 2e-3);
+}
+
 TEST_F(DesignStatus, AMeasuredValueGivenOffDesignFails) {
     ASSERT_EQ(init(), 0);
     set_engine(sample_engine);
