@@ -152,6 +152,32 @@ TEST_F(Components, ColdAndHotDaysReplaceTheOffsetAndHaveNoLargeSteps) {
     }
 }
 
+TEST_F(Components, ColdAndHotDaysTakeTheOffsetOfEachBandUpToItsLimits) {
+    const auto offset = [](double alt, EntholibFlag cold, EntholibFlag hot) {
+        double t = 0, standard = 0;
+        intake(alt, 0, 99, 0, cold, hot, nullptr, &t, nullptr, nullptr, nullptr, nullptr);
+        intake(alt, 0, 0, 0, 0, 0, nullptr, &standard, nullptr, nullptr, nullptr, nullptr);
+        return t - standard;
+    };
+    // By hand from the two profiles, 10 m to either side of every limit of a band of either.
+    const struct {
+        double alt, cold, hot;
+    } levels[] = {
+        {1070.2, -34.3151, 23.9719}, {1090.2, -33.9381, 23.9639}, {3366.9, -19.1070, 23.0532},
+        {3386.9, -19.7226, 23.0452}, {9474.1, -18.5052, 20.6104}, {9494.1, -18.4388, 20.6024},
+        {10990, -8.7654, 20.0040},   {11010, -8.7000, 19.9430},   {12037, -8.7000, 14.0891},
+        {12057, -8.7000, 13.7456},   {12881, -8.7000, 14.4048},   {12901, -8.7942, 14.4208},
+        {15296, -30.7084, 16.3368},  {15316, -30.8000, 16.3502},  {18553, -30.8000, 17.5608},
+        {18573, -30.7496, 17.5683},  {19990, -23.9480, 18.0983},  {20010, -23.8520, 18.1122},
+        {22160, -13.5320, 20.7352},  {22180, -13.4946, 20.7596},  {24990, -14.9932, 24.1878},
+        {25010, -15.0372, 24.1848},
+    };
+    for (const auto& level : levels) {
+        EXPECT_NEAR(offset(level.alt, 1, 0), level.cold, 1e-4) << level.alt;
+        EXPECT_NEAR(offset(level.alt, 0, 1), level.hot, 1e-4) << level.alt;
+    }
+}
+
 TEST_F(Components, InletLossesFallWhereTheyBelong) {
     Inlet p;
     PowerGenIntake(1e5, 303.15, 60, 0.02, &p.alt, &p.XM, &p.dtamb, &p.war, &p.humid, &p.tamb, &p.pamb, &p.V0, &p.T1,

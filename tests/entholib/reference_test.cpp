@@ -27,6 +27,13 @@ TEST_F(Reference, GasPropertiesAgreeWithNasaCea) {
         {2050, 0.05, 0, 1379.2919, 2182016.83, 7.9849367, 1.2627391, 286.99031},
         {2200, 0.05, 0.1, 1525.5095, 2585131.79, 8.5151717, 1.2470014, 302.16728},
         {410, 0.045, 0.015, 1075.4138, 118982.41, 1.1700369, 1.3683018, 289.46602},
+        // The top of the grid, 2500 and 2800 K, and beyond it.
+        {2650, 0, 0, 1282.1957, 2777750.98, 8.5713971, 1.2884535, 287.05254},
+        {2800, 0, 0, 1287.8512, 2970510.42, 8.8178810, 1.2868235, 287.05254},
+        {3000, 0, 0, 1294.7190, 3228779.20, 9.1282451, 1.2848686, 287.05254},
+        {2650, 0.042, 0, 1394.6563, 2983842.61, 9.1334347, 1.2591055, 286.99987},
+        {2800, 0.042, 0, 1401.0782, 3193531.17, 9.4016151, 1.2576119, 286.99987},
+        {2650, 0.03, 0.02, 1396.1439, 2985112.40, 9.0377907, 1.2625584, 290.33850},
     };
     for (const auto& s : states) {
         SCOPED_TRACE(s.T);
@@ -90,6 +97,11 @@ TEST_F(Reference, SteamAgreesWithIapwsIf97) {
         {550, 1500000, 2986217.12},
         {700, 4000000, 3277333.30},
         {900, 10000000, 3691724.06},
+        // 7 to 16 K above saturation, where the terms for a real gas make up 9 to 75 kJ/kg.
+        {500, 2000000, 2841381.56},
+        {550, 5000000, 2846459.01},
+        {575, 8000000, 2796000.60},
+        {600, 10000000, 2819826.63},
     };
     for (const State& s : superheated) {
         const double h = static_cast<double>(HDrySteam(s.T, s.P));
@@ -130,6 +142,22 @@ TEST_F(Reference, AtmosphereIsTheUsStandardOf1976) {
     // The same standard: 1.7894e-5 Pa s at sea level.
     EXPECT_NEAR(viscosity(288.15, 0), 1.7894e-5, 0.01 * 1.7894e-5);
     EXPECT_NEAR(rni(288.15, 101325, 0), 1, 1e-5);
+}
+
+TEST_F(Reference, AtmosphereAbove20KmStaysNearTheUsStandardOf1976) {
+    // The model keeps 216.65 K up to 25 km and warms by 3 K/km above, where the standard warms by 1 K/km from 20 km
+    // and by 2.8 K/km from 32 km: its pressure falls up to 4 % below the standard's.
+    const auto pressure_at = [](double alt) {
+        double pamb = 0;
+        intake(alt, 0, 0, 0, 0, 0, nullptr, nullptr, &pamb, nullptr, nullptr, nullptr);
+        return pamb;
+    };
+    const struct {
+        double alt, P;
+    } levels[] = {{22000, 3999.791}, {24000, 2930.493}, {30000, 1171.867}, {35000, 558.924}, {40000, 277.522}};
+    for (const auto& level : levels) EXPECT_NEAR(pressure_at(level.alt), level.P, 0.04 * level.P) << level.alt;
+    // Where the two layers of the model meet the pressure has no step.
+    EXPECT_NEAR(pressure_at(25000.0001), pressure_at(25000), 0.05);
 }
 
 }  // namespace
