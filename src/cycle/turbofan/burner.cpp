@@ -7,6 +7,11 @@ namespace {
 
 constexpr CycleState& c = cycle;
 
+/// The burner's fuel-air ratios count the fuel per kg of dry air.
+double burner_dry_air() {
+    return dry_air(c.W31, air(c.war3));
+}
+
 Combustion burn_to(double T4) {
     return CombustionChamber(fuel, c.T31, c.P3, c.war3, Injection{}, mode.Design, {.Tout = T4});
 }
@@ -20,13 +25,13 @@ void fuel_for_temperature(Pass& pass) {
     const Combustion burnt = burn_to(c.T4);
     pass.report(burnt.error);
     c.T4 = burnt.Tout;
-    c.WF = burnt.FuelGasRatio * c.W31 / c.e34;
-    c.gas4.far = c.WF / dry_air(c.W31, air(c.war3));
+    c.WF = burnt.FuelGasRatio * burner_dry_air() / c.e34;
+    c.gas4.far = c.WF / burner_dry_air();
 }
 
 /// Test analysis: the exit temperature at which the measured fuel flow burns.
 void calculate_T4_s(Pass& pass) {
-    const double far_m = c.WF_m / c.W31;
+    const double far_m = c.WF_m / burner_dry_air();
     Combustion burnt{};
     const Root T4 = find_root(
         {.name = "T4", .lower = c.T31 + 200, .upper = 2500, .start = 1700, .step = 10, .eps = 1e-7}, [&](double T) {
