@@ -143,6 +143,12 @@ TEST_F(Flow, ACoolJetExpandsBeyondItsThroat) {
             EXPECT_NEAR(n.exit.Ps / 4e5, 0.0939, 0.0003);
         }
     }
+    // Mach 2.64 fills an area ratio of 3, at 0.418 of the total temperature.
+    for (const double T8 : {200.0, 300.0, 430.0, 1000.0}) {
+        const ConDi n = con_di(1000, T8, 4e5, 3);
+        EXPECT_EQ(n.indicator, 25) << T8;
+        EXPECT_NEAR(n.A9 * mass_flux(n.exit), 10, 0.001) << T8;
+    }
 }
 
 TEST_F(Flow, AShockFindsItsPlaceAtEveryBackPressure) {
