@@ -15,6 +15,7 @@ TEST_F(DesignErrors, EachHasItsNumber) {
         {Error::burner_rise_too_small, {{"T4_des", sample.T3 + 99}}},
         {Error::core_jet_too_slow, {{"ZP21q2", 1.01}, {"ZP13q2", 1.1}, {"ZP3q25", 1.1}}},
         {Error::mixer_size_missing, {{"XM64_ds", 0}}},
+        {Error::fan_ratio_search_missed, {{"ZP13q2", 0.5}, {"BPR_des", 3}}},  // P16/P6 falls to 0.56 at most
         {Error::mixer_size_given_twice, {{"A64_ds", 1}}},
         {Error::fan_geometry_incomplete, {{"SLPCD", 2}, {"u_t_LPC", 0}}},
         {Error::compressor_geometry_incomplete, {{"SHPCD", 2}, {"XM_i_HPC", 0}}},

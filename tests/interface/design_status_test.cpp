@@ -92,6 +92,21 @@ TEST_F(DesignStatus, AnImpossibleEngineFailsAndLeavesNoTrace) {
     }
 }
 
+TEST_F(DesignStatus, AMixerPressureRatioThatNoFanGivesFails) {
+    constexpr std::size_t P6q5 = 11;
+    ASSERT_EQ(init(), 0);
+    Engine engine = sample_engine;
+    engine.parameters[par::BPR] = 4;
+    // A fan ratio of 1 or less asks for the one that makes P16/P6 that large.
+    engine.parameters[par::P13q2] = 0.8;
+    const DesignPoint found = design_point(engine);
+    ASSERT_EQ(found.status, 0);
+    EXPECT_NEAR(found[ds::P16] / (engine.others[P6q5] * found[ds::P5]), 0.8, 1e-3);
+    // Before the hot stream chokes the mixer, P16/P6 falls to 0.56 at most.
+    engine.parameters[par::P13q2] = 0.5;
+    EXPECT_EQ(design_point(engine).status, 1);
+}
+
 TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
     constexpr std::size_t XM64_ds = 16;
     ASSERT_EQ(init(), 0);
