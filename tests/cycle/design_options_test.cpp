@@ -167,8 +167,9 @@ TEST_F(DesignOptions, HeatExchangersWarmTheBypassByWhatTheyTakeFromTheCore) {
     EXPECT_NEAR(c.Tbld, plain.Tbld - 0.7 * (plain.Tbld - c.T13), 1e-9);
 
     const auto heat = [](double W, double T_in, double T_out) { return W * (hg(T_in, {}) - hg(T_out, {})); };
-    const double taken =
-        heat(c.W31, c.T3, c.T31) + heat(0.06 * c.W25, c.T31, c.T31 + c.dTCoolAir) + heat(c.WBLD, plain.Tbld, c.Tbld);
+    // The HPT's cooling air, 0.06 and 0.04 of W25, leaves the core's exchanger at T31 as well.
+    const double taken = heat(c.W31 + 0.1 * c.W25, c.T3, c.T31) + heat(0.06 * c.W25, c.T31, c.T31 + c.dTCoolAir) +
+                         heat(c.WBLD, plain.Tbld, c.Tbld);
     EXPECT_NEAR(heat(c.W16, c.T16, c.T13) / taken, 1, 0.025);  // They work with the specific heats of their inlets.
     EXPECT_GT(c.WF, plain.WF);
     EXPECT_LT(c.T41, plain.T41);

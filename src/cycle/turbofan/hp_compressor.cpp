@@ -62,7 +62,10 @@ void heat_exchangers(Pass& pass) {
     const Stream bypass{c.W13, c.T13, c.P13, air(c.war2)};
     const Gas core_air = air(c.war3);
 
-    const TemperatureChanges core = HeatTransfer(bypass, {c.W31, c.T3, c.P3, core_air}, c.ECoreByp);
+    // All the air that leaves the HPC's exit at T31 passes through it.
+    const double W_cooled =
+        c.W31 + pass.hpt_vane_air.W + pass.hpt_rotor_air.W + pass.leak_to_bypass.W + pass.leak_behind_lpt.W;
+    const TemperatureChanges core = HeatTransfer(bypass, {W_cooled, c.T3, c.P3, core_air}, c.ECoreByp);
     c.dT13Core = core.dTC;
     c.dT3Core = core.dTH;
     c.T31 = c.T3 + c.dT3Core;
