@@ -56,48 +56,52 @@ ZUVLIB_API void ZUVLIB_CALL init_Interface(double* error);
  * Otherwise it is ignored: DS_Calculate varies it, from the value that the model holds, until the measured value is
  * met. Row k of the model file's design iteration says how, for pair k. Efficiencies are isentropic.
  * Measured values are refused between prepare_OD and the next DS_Calculate, which then has the status 1.0.
+ * In brackets, the model file's key of each parameter; the measured values go to the user parameters InPar16 to 30.
+ * Corrected flows (Rstd) are referred to dry air on a standard day: W sqrt(T/288.15 K * R/287.05 J/(kg K)) /
+ * (P/101.325 kPa), with the total state and the gas constant R of the station's gas.
  */
 ZUVLIB_API void ZUVLIB_CALL Set_TestData_DS(
-    double W2_mea, double ds_W2Rstd,    /* engine mass flow; corrected inlet flow */
-    double WF_mea, double ds_T4,        /* fuel flow; burner exit temperature */
-    double T5_mea, double ds_BPR,       /* LPT exit temperature; bypass ratio */
-    double P3_mea, double ds_P3q25,     /* HPC exit pressure; HPC pressure ratio */
-    double T3_mea, double ds_e253,      /* HPC exit temperature; HPC efficiency */
-    double P21_mea, double ds_P21q2,    /* inner fan exit pressure; inner fan pressure ratio */
-    double P13_mea, double ds_P13q2,    /* outer fan exit pressure; outer fan pressure ratio */
-    double T21_mea, double ds_e221,     /* inner fan exit temperature; inner fan efficiency */
-    double T13_mea, double ds_e213,     /* outer fan exit temperature; outer fan efficiency */
-    double P44_mea, double ds_e444,     /* HPT exit pressure; HPT efficiency */
-    double P5_mea, double ds_e455,      /* LPT exit pressure; LPT efficiency */
-    double P16_mea, double ds_P16q13,   /* bypass exit pressure; bypass duct pressure ratio */
-    double T16_mea, double ds_ECoreByp, /* bypass exit temperature; core-to-bypass heat exchanger effectiveness */
-    double FN_mea, double ds_CFG8,      /* net thrust; thrust coefficient */
-    double A8_mea, double ds_ang8Ds);   /* nozzle throat area; nozzle half-angle, degrees */
+    double W2_mea, double ds_W2Rstd,    /* engine mass flow; corrected inlet flow [ZW2Rstd] */
+    double WF_mea, double ds_T4,        /* fuel flow; burner exit temperature [T4_des] */
+    double T5_mea, double ds_BPR,       /* LPT exit temperature; bypass ratio [BPR_des] */
+    double P3_mea, double ds_P3q25,     /* HPC exit pressure; HPC pressure ratio [ZP3q25] */
+    double T3_mea, double ds_e253,      /* HPC exit temperature; HPC efficiency [Ze253is] */
+    double P21_mea, double ds_P21q2,    /* inner fan exit pressure; inner fan pressure ratio [ZP21q2] */
+    double P13_mea, double ds_P13q2,    /* outer fan exit pressure; outer fan pressure ratio [ZP13q2] */
+    double T21_mea, double ds_e221,     /* inner fan exit temperature; inner fan efficiency [Ze221is] */
+    double T13_mea, double ds_e213,     /* outer fan exit temperature; outer fan efficiency [Ze213is] */
+    double P44_mea, double ds_e444,     /* HPT exit pressure; HPT efficiency [Ze444is] */
+    double P5_mea, double ds_e455,      /* LPT exit pressure; LPT efficiency [Ze455is] */
+    double P16_mea, double ds_P16q13,   /* bypass exit pressure; bypass duct pressure ratio [P16q13] */
+    double T16_mea, double ds_ECoreByp, /* bypass exit temperature; core-to-bypass exchanger effectiveness [ECoreByp] */
+    double FN_mea, double ds_CFG8,      /* net thrust; thrust coefficient [CFG8] */
+    double A8_mea, double ds_ang8Ds);   /* nozzle throat area; nozzle half-angle, degrees [ang8ds] */
 
 /*
- * The other design parameters. The rest of the design is set to fixed values: a test bed at 288 K and 70 kPa with
- * dry air, an intake pressure ratio of 0.99, a heating value of 42.9 MJ/kg, one fan map, no bleeds or leaks, LPT
- * cooling air from 0.6 of the HPC's enthalpy rise, and a convergent nozzle. A host that wants the model file's
- * values for these does not call it.
+ * The other design parameters, with the model file's key of each in brackets. The rest of the design is set to fixed
+ * values: a test bed at 288 K and 70 kPa with dry air, an intake pressure ratio of 0.99, a heating value of
+ * 42.9 MJ/kg, one fan map, no bleeds, leaks or air coolers, single-stage turbine cooling, LPT cooling air from 0.6 of
+ * the HPC's enthalpy rise, and a convergent nozzle; docs/zuvlib.md lists them by key. A host that wants the model
+ * file's values for these does not call it.
  */
 ZUVLIB_API void ZUVLIB_CALL SetPar_DS(
-    double ds_P25q21,    /* pressure ratio of the duct to the HPC */
-    double ds_P45q44_r,  /* pressure ratio of the duct between the turbines */
-    double ds_e34ds,     /* burner efficiency */
-    double ds_HPTWCLN1,  /* HPT vane cooling air over W25 */
-    double ds_HPTWCLR1,  /* HPT rotor cooling air over W25 */
-    double ds_LPTWCLN1,  /* LPT vane cooling air over W25 */
-    double ds_LPTWCLR1,  /* LPT rotor cooling air over W25 */
-    double ds_pwx,       /* power offtake from the HP spool, kW (hp) */
-    double ds_e_mech_H,  /* mechanical efficiency of the HP spool */
-    double ds_e_mech_L,  /* mechanical efficiency of the LP spool */
-    double ds_P4q3,      /* burner pressure ratio */
-    double ds_P6q5,      /* pressure ratio of the turbine exit duct */
-    double ds_P63q6ds,   /* pressure ratio of the hot mixer inlet */
-    double ds_P163q16ds, /* pressure ratio of the cold mixer inlet */
-    double ds_P8q64,     /* jet pipe pressure ratio */
-    double ds_e_mix,     /* mixing efficiency, 0 to 1 */
-    double ds_XM64_ds);  /* Mach number of the mixed flow */
+    double ds_P25q21,    /* pressure ratio of the duct to the HPC [P25q21] */
+    double ds_P45q44_r,  /* pressure ratio of the duct between the turbines [P45q44_r] */
+    double ds_e34ds,     /* burner efficiency [e34ds] */
+    double ds_HPTWCLN1,  /* HPT vane cooling air over W25 [WClN1_HT] */
+    double ds_HPTWCLR1,  /* HPT rotor cooling air over W25 [WClR1_HT] */
+    double ds_LPTWCLN1,  /* LPT vane cooling air over W25 [WClN1_LT] */
+    double ds_LPTWCLR1,  /* LPT rotor cooling air over W25 [WClR1_LT] */
+    double ds_pwx,       /* power offtake from the HP spool, kW (hp) [PWX] */
+    double ds_e_mech_H,  /* mechanical efficiency of the HP spool [e_mech_H] */
+    double ds_e_mech_L,  /* mechanical efficiency of the LP spool [e_mech_L] */
+    double ds_P4q3,      /* burner pressure ratio [P4q3] */
+    double ds_P6q5,      /* pressure ratio of the turbine exit duct [P6q5] */
+    double ds_P63q6ds,   /* pressure ratio of the hot mixer inlet [P63q6ds] */
+    double ds_P163q16ds, /* pressure ratio of the cold mixer inlet [P163q16] */
+    double ds_P8q64,     /* jet pipe pressure ratio [P8q64] */
+    double ds_e_mix,     /* mixing efficiency, 0 to 1 [e_mix] */
+    double ds_XM64_ds);  /* Mach number of the mixed flow [XM64_ds] */
 
 /* Accepted and ignored. */
 ZUVLIB_API void ZUVLIB_CALL SetFmea_DS(
@@ -125,7 +129,7 @@ ZUVLIB_API void ZUVLIB_CALL GetResult_DS(
     double* dso_e221is, double* dso_e221pol, double* dso_e213is, double* dso_e213pol, double* dso_e253is,
     double* dso_e253pol, double* dso_e444is, double* dso_e444pol, double* dso_e444th, double* dso_e455is,
     double* dso_e455pol,
-    /* temperatures and pressures by station; Ps2 is 0 unless the model sizes the fan */
+    /* temperatures and pressures by station; Ps2 is 0 unless the model sizes the fan; T7: reheat exit */
     double* dso_Pamb, double* dso_T1, double* dso_P1, double* dso_T2, double* dso_P2, double* dso_Ps2, double* dso_T21,
     double* dso_P21, double* dso_T13, double* dso_P13, double* dso_P16, double* dso_P25, double* dso_Ps25,
     double* dso_T3, double* dso_P3, double* dso_Ps3, double* dso_P4, double* dso_T4, double* dso_T41, double* dso_P44,
@@ -133,7 +137,7 @@ ZUVLIB_API void ZUVLIB_CALL GetResult_DS(
     double* dso_T8, double* dso_P8,
     /* nozzle throat: geometric area, discharge coefficient, half-angle in degrees, Mach number, pressure ratio */
     double* dso_A8, double* dso_CD8, double* dso_ang8, double* dso_XM8, double* dso_P8qamb,
-    /* mass flows by station; Rstd: corrected to the standard day; 02 and 12 are the inner and outer fan face */
+    /* mass flows by station; Rstd: corrected as for Set_TestData_DS; 02 and 12 are the inner and outer fan face */
     double* dso_W2, double* dso_W2Rstd, double* dso_W21, double* dso_W02Rstd, double* dso_W13, double* dso_W12Rstd,
     double* dso_W25, double* dso_W25Rstd, double* dso_W3, double* dso_W3Rstd, double* dso_W4, double* dso_W41,
     double* dso_W41Rstd, double* dso_W45, double* dso_W45Rstd, double* dso_W5, double* dso_W5Rstd, double* dso_W6,
@@ -166,7 +170,10 @@ ZUVLIB_API void ZUVLIB_CALL OD_Calculate(
     double pamb_od,   /* ambient pressure */
     double p3tar_od); /* HPC exit pressure */
 
-/* The status of the last off-design point, and the fifteen quantities that Set_TestData_DS takes as measured. */
+/*
+ * The status of the last off-design point, and the fifteen quantities that Set_TestData_DS takes as measured. T16 is
+ * found only here: after a design point these are that point's values, with the status 1.0.
+ */
 ZUVLIB_API void ZUVLIB_CALL GetResult_OD(
     double* errorcode1,
     double* odo_W2, double* odo_WF, double* odo_T5, double* odo_P3, double* odo_T3, double* odo_P21, double* odo_P13,
