@@ -42,20 +42,23 @@ void offtakes(Pass& pass) {
         double h_r;
     };
     const Offtake taken[] = {
-        {c.WBLD, c.Hr_bld},         {pass.lpt_vane_air.W, c.HNGV_LPT}, {pass.lpt_rotor_air.W, c.Hr_LPT_C},
-        {pass.W_reci, c.hr_reci},   {pass.hpt_vane_air.W, 1},          {pass.hpt_rotor_air.W, 1},
-        {pass.leak_to_bypass.W, 1}, {pass.leak_behind_lpt.W, 1},
+        {c.WBLD, c.Hr_bld},          {pass.lpt_vane_air.W, c.HNGV_LPT}, {pass.lpt_rotor_air.W, c.Hr_LPT_C},
+        {pass.hpt_vane_air.W, 1},    {pass.hpt_rotor_air.W, 1},         {pass.leak_to_bypass.W, 1},
+        {pass.leak_behind_lpt.W, 1},
     };
     const double handling_bleed = switches.HPCHandlingBleed ? c.WHDBld : 0;
     c.W3 = c.W31 = c.W25 * evaporation_gain(c.war25, c.war3) - handling_bleed;
     double offtake_work = handling_bleed * c.hr_hdbld;
-    for (const auto& [W, h_r] : taken) {
-        c.W3 -= taken_inside(W, h_r);
-        c.W31 -= W;
-        offtake_work += W * h_r;
-    }
-    pass.W_compressed = c.W31 + offtake_work;
+    const auto take = [&offtake_work](const Offtake& offtake) {
+        c.W3 -= taken_inside(offtake.W, offtake.h_r);
+        c.W31 -= offtake.W;
+        offtake_work += offtake.W * offtake.h_r;
+    };
+    for (const Offtake& offtake : taken) take(offtake);
+    // The water left at the HPC exit is counted before the recirculated air is taken.
     c.WH2Ol3 = c.warl30 * dry_air(c.W3, air(c.war3));
+    take({pass.W_reci, c.hr_reci});
+    pass.W_compressed = c.W31 + offtake_work;
 }
 
 void heat_exchangers(Pass& pass) {
