@@ -38,5 +38,29 @@ TEST_F(CoreExchanger, TheBypassReceivesWhatAllTheCooledCoreAirGives) {
     }
 }
 
+TEST_F(CoreExchanger, WhatJoinsOrLeavesTheBypassSharesTheHeatOfTheFansOuterFlow) {
+    const struct {
+        const char* name;
+        Inputs inputs;
+    } cases[] = {
+        {"handling bleed ahead of the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 0}}},
+        {"handling bleed from inside the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 1}, {"hr_hdbld", 0.5}}},
+        {"bypass leak", {{"WLkByp", 0.03}}},
+    };
+    for (const auto& [name, inputs] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(design(inputs).sound());
+        const double T16_unheated = c.T16;
+        Inputs heated = inputs;
+        heated.emplace_back("ECoreByp", 0.2);
+        ASSERT_TRUE(design(heated).sound());
+        ASSERT_NE(c.W16, c.W13);
+
+        const double received = cpg(c.T13, air(c.war2)) * c.W16 * (c.T16 - T16_unheated);
+        const double given = cpg(c.T3, air(c.war3)) * (c.W31 + 0.1 * c.W25) * (c.T3 - c.T31);
+        EXPECT_NEAR(received / given, 1, 1e-4);
+    }
+}
+
 }  // namespace
 }  // namespace zuv::test
