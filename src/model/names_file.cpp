@@ -99,10 +99,14 @@ void append_user_parameters(bool DesignInputSelection) {
     }
 }
 
+/// A composed value has no line in the file: it has no unit and no range, and its name comes from its formula.
 void append_composed_values() {
     catalogue.Basic_Data.no += max_compvals;
     for (int k = 1; k <= max_compvals; ++k) {
-        describe(catalogue.Basic_Data.composed_value(k), {});
+        Output& output = catalogue.Basic_Data.composed_value(k);
+        output.o_unit = ' ';
+        output.o_family = default_family;
+        output.range = {};
         name_composed_value(k, undefined_formula);
     }
 }
