@@ -34,23 +34,7 @@ bool is_solver_variable(const Input& input) {
                        [&input](const std::string& name) { return begins_with(key_of(name), key_of(input.i_name)); });
 }
 
-}  // namespace
-
-void savePointInput(TPointInput& snapshot) {
-    save(catalogue.Basic_Data.inputs(), snapshot.BasicInput);
-    save(point_inputs(), snapshot.odInput);
-    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
-        snapshot.optionSwitchValue[m] = catalogue.option_data[m].switch_value;
-        save(catalogue.option_inputs(m), snapshot.optionInput[m]);
-    }
-    for (int n = 1; n <= max_iteration_variables; ++n) snapshot.itTarget[n] = iterations.design.rows[n].target_value;
-    snapshot.limiter = limiters.SteadyStateLimiters;
-    snapshot.T3 = cycle.T3;
-    snapshot.CD8 = cycle.CD8;
-    snapshot.WH2Ol25 = cycle.WH2Ol25;
-}
-
-void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel) {
+void blend_inputs(const TPointInput& requested, const TPointInput& converged, double rel) {
     blend(catalogue.Basic_Data.inputs(), requested.BasicInput, converged.BasicInput, rel,
           [](const Input&) { return false; });
     blend(point_inputs(), requested.odInput, converged.odInput, rel, is_solver_variable);
@@ -68,9 +52,37 @@ void CreatePointInput(const TPointInput& requested, const TPointInput& converged
         const TLimiter& to = requested.limiter[n];
         limiters.SteadyStateLimiters[n].setting = to.on ? std::lerp(from, to.setting, rel) : from;
     }
-    cycle.T3 = converged.T3;
-    cycle.CD8 = converged.CD8;
-    cycle.WH2Ol25 = converged.WH2Ol25;
+}
+
+}  // namespace
+
+void savePointInput(TPointInput& snapshot) {
+    save(catalogue.Basic_Data.inputs(), snapshot.BasicInput);
+    save(point_inputs(), snapshot.odInput);
+    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
+        snapshot.optionSwitchValue[m] = catalogue.option_data[m].switch_value;
+        save(catalogue.option_inputs(m), snapshot.optionInput[m]);
+    }
+    for (int n = 1; n <= max_iteration_variables; ++n) snapshot.itTarget[n] = iterations.design.rows[n].target_value;
+    snapshot.limiter = limiters.SteadyStateLimiters;
+    snapshot.T3 = cycle.T3;
+    snapshot.CD8 = cycle.CD8;
+    snapshot.WH2Ol25 = cycle.WH2Ol25;
+}
+
+void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel) {
+    blend_inputs(requested, converged, rel);
+    carry_over(converged);
+}
+
+void restore_inputs(const TPointInput& requested, const TPointInput& converged) {
+    blend_inputs(requested, converged, 1);
+}
+
+void carry_over(const TPointInput& snapshot) {
+    cycle.T3 = snapshot.T3;
+    cycle.CD8 = snapshot.CD8;
+    cycle.WH2Ol25 = snapshot.WH2Ol25;
 }
 
 void take_design_inputs(TPointInput& snapshot, const TPointInput& present) {

@@ -2,6 +2,8 @@
 
 // Snapshots of everything that can differ between two operating points.
 
+#include <optional>
+
 #include "model/ZUV_global.h"
 
 namespace zuv {
@@ -20,11 +22,26 @@ struct TPointInput {
     double WH2Ol25 = 0;
 };
 
+/// The points that the off-design solver goes back to.
+struct PointHistory {
+    /// The last converged point: the next point starts from its solution, and a failed one goes back to it.
+    TPointInput ConvergedPointInput;
+    /// The solution at the design conditions of the design point that the maps were scaled to.
+    std::optional<TPointInput> ScaledDesignPoint;
+};
+inline PointHistory point_history;
+
 void savePointInput(TPointInput& snapshot);
 
 /// Sets the model's inputs to converged + `rel` (requested - converged). What the solver varies takes its converged
-/// value, and so does an input that only the design point has.
+/// value, and so does an input that only the design point has. The next pass takes over from `converged`.
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel);
+
+/// The requested inputs, with the solution of `converged` to start from. The results stay those of the last pass.
+void restore_inputs(const TPointInput& requested, const TPointInput& converged);
+
+/// Gives the next pass what the passes of `snapshot` left for it to take over.
+void carry_over(const TPointInput& snapshot);
 
 /// Gives `snapshot` the values that `present` has for the inputs that only the design point has, where both have
 /// the switch in the position it stands in now.

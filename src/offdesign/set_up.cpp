@@ -8,6 +8,7 @@
 #include "model/ZUV_global.h"
 #include "model/missing_data.h"
 #include "offdesign/ZUV_Tit_menu.h"
+#include "offdesign/point_input.h"
 #include "support/random.h"
 
 namespace zuv {
@@ -26,6 +27,7 @@ void TTitleMenu::FormCreate() {
     clear_formulas();
     clear_components();
     clear_gas_tables();
+    start_afresh(point_history);
     random_numbers = {};
 
     mode.LevelOfDetail = 1;

@@ -13,10 +13,6 @@
 namespace zuv {
 namespace {
 
-TPointInput ConvergedPointInput;
-/// The solution at the design conditions of the design point that the maps were scaled to.
-std::optional<TPointInput> ScaledDesignPoint;
-
 class PointSearch {
 public:
     PointSearch() { savePointInput(requested_); }
@@ -29,7 +25,9 @@ public:
     }
 
     /// The inputs at the share `rel` of the way from the last converged point, with that point's solution as start.
-    void approach(double rel) const { CreatePointInput(requested_, ConvergedPointInput, rel); }
+    void approach(double rel) const { CreatePointInput(requested_, point_history.ConvergedPointInput, rel); }
+    /// Leaves the results as the last attempt made them, and the inputs ready for the next point.
+    void give_up() const { restore_inputs(requested_, point_history.ConvergedPointInput); }
 
 private:
     /// Each restart switches between quadratic and linear map interpolation.
@@ -56,7 +54,7 @@ private:
         for (int k = 2; k <= 4; ++k) {
             approach(1.0 / k);
             if (calculatePoint(slFac_).solved()) {
-                savePointInput(ConvergedPointInput);
+                savePointInput(point_history.ConvergedPointInput);
                 break;
             }
         }
@@ -136,40 +134,46 @@ bool PointOutcome::solved() const {
 }
 
 void continue_from_present_inputs() {
-    savePointInput(ConvergedPointInput);
+    savePointInput(point_history.ConvergedPointInput);
 }
 
 PointOutcome calculate_off_design_point() {
     const RestoreOnExit setting(limiters.max_power);
+    TPointInput& converged = point_history.ConvergedPointInput;
+    // A point that failed left the results of its last attempt; this one takes over from the last converged one.
+    carry_over(converged);
     // A step of the continuation that converged stands in for the last converged point while this point is sought.
     // If the point fails even so, that step was part of the way to nowhere: the next point must not start there.
-    const TPointInput before = ConvergedPointInput;
+    const TPointInput before = converged;
     PointSearch search;
     const PointOutcome outcome = solve_with_limiters(search, setting.saved());
     if (outcome.solved()) {
-        savePointInput(ConvergedPointInput);
+        savePointInput(converged);
     } else {
-        ConvergedPointInput = before;
-        search.approach(1);
+        converged = before;
+        search.give_up();
     }
     return outcome;
 }
 
 PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
+    PointHistory& history = point_history;
+    // What the present inputs stand on, even when the last operating point failed.
+    carry_over(history.ConvergedPointInput);
     continue_from_present_inputs();
     if (maps_just_scaled) {
-        ScaledDesignPoint.reset();
-    } else if (ScaledDesignPoint) {
+        history.ScaledDesignPoint.reset();
+    } else if (history.ScaledDesignPoint) {
         // The solver's own inputs are still those of the last operating point, however far that was from the
         // design; the point of the scaling is a converged one close to the design's. What only a design point
         // reads stays as the host set it.
-        const TPointInput requested = ConvergedPointInput;
-        ConvergedPointInput = *ScaledDesignPoint;
-        take_design_inputs(ConvergedPointInput, requested);
-        CreatePointInput(requested, ConvergedPointInput, 1);
+        const TPointInput requested = history.ConvergedPointInput;
+        history.ConvergedPointInput = *history.ScaledDesignPoint;
+        take_design_inputs(history.ConvergedPointInput, requested);
+        CreatePointInput(requested, history.ConvergedPointInput, 1);
     }
     const PointOutcome outcome = calculate_off_design_point();
-    if (maps_just_scaled && outcome.solved()) ScaledDesignPoint = ConvergedPointInput;
+    if (maps_just_scaled && outcome.solved()) history.ScaledDesignPoint = history.ConvergedPointInput;
     return outcome;
 }
 

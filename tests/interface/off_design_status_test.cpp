@@ -76,6 +76,32 @@ TEST_F(OffDesign, AnImpossibleRequestFailsAndLeavesNoTrace) {
     }
 }
 
+TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
+    ASSERT_EQ(ReadGasProperties(1).error, Error::none);
+    // Too low and too high an HPC exit pressure, and an inlet too hot for the burner.
+    const Request failing[] = {{100, 288, 100, 50}, {100, 288, 100, 20000}, {100, 5000, 100, 2000}};
+    prepare();
+    for (const Request& request : failing) {
+        SCOPED_TRACE(&request - failing);
+        const DesignPoint before = run(part_load);
+        ASSERT_EQ(before.status, 0);
+        const DesignPoint failed = run(request);
+        ASSERT_EQ(failed.status, 1);
+        // The HPC takes in the inner fan's air, and its efficiency is the one that its exit temperature gives.
+        EXPECT_NEAR(CompressorAnalysis(failed[ds::T21], failed[ds::T3], failed[ds::P25], failed[ds::P3], 0).e_is,
+                    failed[ds::e253is], 1e-4);
+        EXPECT_EQ(off_design_result()[od::T3], failed[ds::T3]);
+        // The convergent flaps' coefficient is 1 - 0.002 per degree once the nozzle expands by 2 or more.
+        if (failed[ds::P8qamb] >= 2) {
+            EXPECT_NEAR(failed[ds::CD8], 1 - 0.002 * failed[ds::ang8], 1e-6);
+        }
+
+        // From the same converged point the same request gives the same digits.
+        const DesignPoint after = run(part_load);
+        for (std::size_t k = 0; k < after.values.size(); ++k) EXPECT_EQ(after[k], before[k]) << "result " << k;
+    }
+}
+
 TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
     // The test bed of SetPar_DS, and a point at 8 % of the design HPC exit pressure.
     const Request test_bed_part_load{70, 288, 70, 1400};
