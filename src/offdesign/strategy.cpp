@@ -115,8 +115,9 @@ PointOutcome solve_with_limiters(PointSearch& search, PowerSetting setting) {
     if (setting == PowerSetting::none || setting == PowerSetting::to_maximum) return search.solve(setting);
 
     PointOutcome outcome = search.solve(setting == PowerSetting::within_limits ? PowerSetting::none : setting);
-    if (outcome.solved() && setting == PowerSetting::within_limits) {
-        const bool below_minimum = CheckMinimumLimiters() > 0;
+    if (setting == PowerSetting::within_limits) {
+        // A free run that failed still shows whether the engine must be held up, and held there it may converge.
+        const bool below_minimum = outcome.valid && CheckMinimumLimiters() > 0;
         limiters.limiter_code = 0;
         SetLimiterCode();
         if (below_minimum) outcome = search.solve(PowerSetting::to_minimum);

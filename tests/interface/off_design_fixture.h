@@ -90,6 +90,16 @@ protected:
         prepare();
         return run(request);
     }
+
+    /// The first row of the additional off-design iteration.
+    void set_row(const char* variable, double low, double high, const char* target, double value) const {
+        set("Off Design Iteration1", {{"Variable", variable},
+                                      {"Low  Limit", low},
+                                      {"High Limit", high},
+                                      {"Target Name", target},
+                                      {"Target Value", value},
+                                      {"Checked", "true"}});
+    }
 };
 
 }  // namespace zuv::test

@@ -102,6 +102,27 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
     }
 }
 
+TEST_F(OffDesign, AMinimumLimiterCanSolveWhatTheFreeRunCannot) {
+    // The row cannot slow the HP spool enough for so little thrust; the engine must not run below 80 % anyway.
+    set_row("Given Relative HP Spool Speed", 0.75, 1.1, "Net Thrust", 10);
+    set("Limiter", {{"NHmin", 1}, {"NHmin setting", 80}});
+    prepare();
+    EXPECT_EQ(off_design_result().status, 1);
+
+    // Run to its minimum limiters, the engine leaves the spool speed to them.
+    set("Limiter", {{"PowerSelection", 3}});
+    prepare();
+    ASSERT_EQ(off_design_result().status, 0);
+    const Fifteen held = off_design_result().values;
+    EXPECT_GT(held[od::FN], 10);
+
+    // Within its limits, the failed free run still shows the spool too slow, and held at the minimum it converges.
+    set("Limiter", {{"PowerSelection", 2}});
+    prepare();
+    ASSERT_EQ(off_design_result().status, 0);
+    expect_same(off_design_result().values, held, 0.003);
+}
+
 TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
     // The test bed of SetPar_DS, and a point at 8 % of the design HPC exit pressure.
     const Request test_bed_part_load{70, 288, 70, 1400};
