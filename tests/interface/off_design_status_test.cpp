@@ -123,6 +123,26 @@ TEST_F(OffDesign, AMinimumLimiterCanSolveWhatTheFreeRunCannot) {
     expect_same(off_design_result().values, held, 0.003);
 }
 
+TEST_F(OffDesign, ARowAimedAtAFormulaThatFailsItsCheckRefusesThePoint) {
+    const Request request{101.325, 288.15, 101.325, 0.85 * design_p3};
+    set_row("Delta Nozzle Throat Area, %", -20, 30, "ratio", 2.6);
+    set("OD Composed Values", {{"cp_val1", "ratio=P13/P2"}});
+    prepare();
+    const DesignPoint met = run(request);
+    ASSERT_EQ(met.status, 0);
+    EXPECT_NEAR(met[ds::P13] / met[ds::P2], 2.6, 0.003);
+
+    // With a bracket left open the row has nothing to aim at. The first point still tries, and tells why it fails.
+    set("OD Composed Values", {{"cp_val1", "ratio=(P13/P2"}});
+    prepare();
+    const DesignPoint before = design_result();
+    testing::internal::CaptureStderr();
+    const DesignPoint refused = run(request);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.values, before.values);
+}
+
 TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
     // The test bed of SetPar_DS, and a point at 8 % of the design HPC exit pressure.
     const Request test_bed_part_load{70, 288, 70, 1400};
