@@ -99,6 +99,9 @@ TEST_F(HumidAir, TheBurnersHeatTheDryAirAndItsVapourWithTheFuelTheyBurn) {
         ASSERT_EQ(analysed.status, 0);
         EXPECT_NEAR(analysed[ds::T4], 1450, 0.05);
         EXPECT_DOUBLE_EQ(analysed[ds::WF], point[ds::WF]);
+        // The turbines expand the burner's gas as in the point measured, so they show the efficiencies it had.
+        EXPECT_NEAR(analysed[ds::e444is], 0.89, 1e-5);
+        EXPECT_NEAR(analysed[ds::e455is], 0.9, 1e-5);
 
         const DesignPoint reheated = on_test_bed(308.15, humidity, reheat);
         ASSERT_EQ(reheated.status, 0);
