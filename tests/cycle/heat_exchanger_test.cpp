@@ -42,12 +42,14 @@ TEST_F(CoreExchanger, WhatJoinsOrLeavesTheBypassSharesTheHeatOfTheFansOuterFlow)
     const struct {
         const char* name;
         Inputs inputs;
+        double reaching_16;  ///< the share of the exchanger's heat that reaches station 16
     } cases[] = {
-        {"handling bleed ahead of the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 0}}},
-        {"handling bleed from inside the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 1}, {"hr_hdbld", 0.5}}},
-        {"bypass leak", {{"WLkByp", 0.03}}},
+        {"handling bleed ahead of the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 0}}, 1},
+        {"handling bleed from inside the HPC", {{"WBLDq21", 0.05}, {"BldLoc", 1}, {"hr_hdbld", 0.5}}, 1},
+        // The leak leaves the duct behind the exchanger, as warm as the air that stays.
+        {"bypass leak", {{"WLkByp", 0.03}}, 0.97},
     };
-    for (const auto& [name, inputs] : cases) {
+    for (const auto& [name, inputs, reaching_16] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(design(inputs).sound());
         const double T16_unheated = c.T16;
@@ -58,7 +60,15 @@ TEST_F(CoreExchanger, WhatJoinsOrLeavesTheBypassSharesTheHeatOfTheFansOuterFlow)
 
         const double received = cpg(c.T13, air(c.war2)) * c.W16 * (c.T16 - T16_unheated);
         const double given = cpg(c.T3, air(c.war3)) * (c.W31 + 0.1 * c.W25) * (c.T3 - c.T31);
-        EXPECT_NEAR(received / given, 1, 1e-4);
+        EXPECT_NEAR(received / given, reaching_16, 1e-4);
+    }
+}
+
+TEST_F(CoreExchanger, APerfectExchangerWarmsTheWeakerBypassToTheCoresTemperatureAndNoFurther) {
+    for (const double leak : {0.0, 0.05, 0.2}) {
+        SCOPED_TRACE(leak);
+        ASSERT_TRUE(design({{"BPR_des", 0.45}, {"ECoreByp", 1}, {"WLkByp", leak}}).sound());
+        EXPECT_NEAR(c.T16, c.T3, 1e-3);
     }
 }
 

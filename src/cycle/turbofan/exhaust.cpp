@@ -77,8 +77,9 @@ Next bypass_duct(Pass& pass) {
     }
     c.war16 = WH2Og16 / Wa16;
     c.warl16 = pass.WH2Ol16 / Wa16;
-    // The exchangers heat the fan's outer flow; all that reaches station 16 shares their heat.
-    const double heated_share = c.W13 / c.W16;
+    // The exchangers heat the fan's outer flow. What of it leaks overboard behind them takes its share of their heat;
+    // the rest brings its share to station 16, where the bleed and the leak that join it share it as well.
+    const double heated_share = fan_air.W / c.W16;
     c.T16 = t_from_h(enthalpy_flow / c.W16, air(c.war16)) + (c.dT13Core + c.dT13CoolAir + c.dT13BldAir) * heated_share;
     c.WH2Ol25 = pass.WH2Ol21 - bleed.warl * dry_air(bleed.W, air(bleed.war));
 
