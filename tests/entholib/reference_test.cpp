@@ -155,7 +155,10 @@ TEST_F(Reference, AtmosphereAbove20KmStaysNearTheUsStandardOf1976) {
     const struct {
         double alt, P;
     } levels[] = {{22000, 3999.791}, {24000, 2930.493}, {30000, 1171.867}, {35000, 558.924}, {40000, 277.522}};
-    for (const auto& level : levels) EXPECT_NEAR(pressure_at(level.alt), level.P, 0.04 * level.P) << level.alt;
+    for (const auto& level : levels) {
+        EXPECT_LT(pressure_at(level.alt), level.P) << level.alt;
+        EXPECT_GT(pressure_at(level.alt), 0.96 * level.P) << level.alt;
+    }
     // Where the two layers of the model meet the pressure has no step.
     EXPECT_NEAR(pressure_at(25000.0001), pressure_at(25000), 0.05);
 }
