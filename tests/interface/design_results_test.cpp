@@ -31,6 +31,25 @@ double polytropic(double T_in, double T_out, double PR) {
     return std::log(PR) / (phig(T_out, {}) - phig(T_in, {}));
 }
 
+/// The exit temperature of an expansion of gas of the fuel-air ratio `far` from `T` by the pressure ratio `PR` at the
+/// isentropic efficiency `e_is`.
+double expanded(double T, double PR, double e_is, double far) {
+    const Gas gas{.far = far};
+    const double T_is = t_from_phi(phig(T, gas) - std::log(PR), gas);
+    return t_from_h(h(T, far) - e_is * (h(T, far) - h(T_is, far)), gas);
+}
+
+/// The polytropic efficiency of that expansion: the entropy function falls by ln(PR) over it.
+double expansion_polytropic(double T_in, double PR, double e_is, double far) {
+    const Gas gas{.far = far};
+    return (phig(T_in, gas) - phig(expanded(T_in, PR, e_is, far), gas)) / std::log(PR);
+}
+
+/// The work per unit of flow of an isentropic expansion from `T` by the pressure ratio `PR`.
+double ideal_work(double T, double PR, double far) {
+    return h(T, far) - h(expanded(T, PR, 1, far), far);
+}
+
 /// W sqrt(T/288.15 R/287.05) / (P/101.325), with P in kPa.
 double corrected(double W, double T, double P, double far = 0) {
     return W * std::sqrt(T / 288.15 * GasConstant({.far = far}) / 287.05) / (P / 101.325);
@@ -64,6 +83,11 @@ TEST_F(DesignResults, EachIsWhatItsPlaceSays) {
     const double WF = r[ds::WF], W25 = r[ds::W25];
     const auto far = [WF](double W) { return WF / (W - WF); };
     const double h64 = (r[ds::W6] * h(r[ds::T5], far(r[ds::W6])) + r[ds::W16] * h(r[ds::T13])) / r[ds::W64];
+    // The cooled HPT's power over what the gas and its cooling air, each from its own inlet, would give isentropically.
+    const double HPT_PR = r[ds::P4] / r[ds::P44];
+    const double HPT_power = r[ds::W41] * par[par::e444] * ideal_work(r[ds::T41], HPT_PR, far(r[ds::W41]));
+    const double HPT_ideal_power = r[ds::W4] * ideal_work(r[ds::T4], HPT_PR, far(r[ds::W4])) +
+                                   (HPT_vane + HPT_rotor) * W25 * ideal_work(r[ds::T3], r[ds::P3] / r[ds::P44], 0);
 
     // On a test bed at rest, as the interface fixes it, with no bleed, leak or reheat.
     const std::pair<std::size_t, double> expected[] = {
@@ -81,7 +105,10 @@ TEST_F(DesignResults, EachIsWhatItsPlaceSays) {
         {ds::e253is, par[par::e253]},
         {ds::e253pol, polytropic(r[ds::T21], r[ds::T3], par[par::P3q25])},
         {ds::e444is, par[par::e444]},
+        {ds::e444pol, expansion_polytropic(r[ds::T41], HPT_PR, par[par::e444], far(r[ds::W41]))},
+        {ds::e444th, HPT_power / HPT_ideal_power},
         {ds::e455is, par[par::e455]},
+        {ds::e455pol, expansion_polytropic(r[ds::T45], r[ds::P45] / r[ds::P5], par[par::e455], far(r[ds::W45]))},
         {ds::Pamb, 70},
         {ds::T1, 288},
         {ds::P1, 70},
