@@ -337,26 +337,29 @@ TEST_F(ModelFileTest, SettingsHeldInEightBitsSelectNothingBeyondTheirChoices) {
         PowerSetting power;
         VariableCompressor geometry;
         ReynoldsMode reynolds;  ///< off: the factor is 1
+        bool auto_bleed;
     };
     const Case cases[] = {
-        {"3", PowerSetting::to_minimum, VariableCompressor::hpc, ReynoldsMode::off},
-        {"4", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
-        {"-1", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
-        {"256", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off},
-        {"258", PowerSetting::within_limits, VariableCompressor::inner_fan, ReynoldsMode::falling},
-        {"0x101", PowerSetting::to_maximum, VariableCompressor::fan, ReynoldsMode::rising},
+        {"3", PowerSetting::to_minimum, VariableCompressor::hpc, ReynoldsMode::off, true},
+        {"4", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off, true},
+        {"-1", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off, true},
+        {"256", PowerSetting::none, VariableCompressor::none, ReynoldsMode::off, false},
+        {"258", PowerSetting::within_limits, VariableCompressor::inner_fan, ReynoldsMode::falling, true},
+        {"0x101", PowerSetting::to_maximum, VariableCompressor::fan, ReynoldsMode::rising, true},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.value);
         prepare_catalogue();
         const std::string& v = expected.value;
-        const ModelReading reading = read("[Limiter]\nPowerSelection=" + v + "\n[Variable Geometry]\nCompressor=" + v +
-                                          "\n[HPT]\nMap=m\nReynolds=" + v + "\n[HPC]\nReynolds=" + v);
+        const ModelReading reading =
+            read("[Limiter]\nPowerSelection=" + v + "\n[Variable Geometry]\nCompressor=" + v +
+                 "\n[Auto Bleed]\nSetting=" + v + "\n[HPT]\nMap=m\nReynolds=" + v + "\n[HPC]\nReynolds=" + v);
         EXPECT_EQ(reading.error, ModelError::none);
         EXPECT_EQ(limiters.PowerSelection, expected.power);
         EXPECT_EQ(variable_geometry.Variable_geometry, expected.geometry);
         EXPECT_EQ(HPT.reynolds.S_RNC, expected.reynolds);
         EXPECT_EQ(HPC.reynolds.S_RNC, expected.reynolds);
+        EXPECT_EQ(auto_bleed.auto_bld != 0, expected.auto_bleed);
     }
 }
 
