@@ -74,6 +74,18 @@ void expect_same(const char* point, const Results<N>& actual, const Results<N>& 
     for (std::size_t k = 0; k < N; ++k) EXPECT_NEAR(actual[k], expected[k], 1e-7 * std::abs(expected[k])) << k;
 }
 
+/// Whether two runs differ in a status or by more than their last digits in a result.
+bool differ(const Points& one, const Points& other) {
+    const auto apart = [](const auto& a, const auto& b) {
+        if (a.status != b.status) return true;
+        for (std::size_t k = 0; k < a.values.size(); ++k) {
+            if (!(std::abs(a[k] - b[k]) <= 1e-7 * std::abs(b[k]))) return true;
+        }
+        return false;
+    };
+    return apart(one.design, other.design) || apart(one.prepared, other.prepared) || apart(one.part, other.part);
+}
+
 TEST_F(DesignKeys, AModelFileWithTheListedValuesIsTheEngineThatTheExportsMake) {
     // An engine unlike the sample's, so that a key that is not read shows.
     Engine engine = sample_engine;
@@ -96,6 +108,26 @@ TEST_F(DesignKeys, AModelFileWithTheListedValuesIsTheEngineThatTheExportsMake) {
     expect_same("design", kept.design, made.design);
     expect_same("prepared", kept.prepared, made.prepared);
     expect_same("part load", kept.part, made.part);
+}
+
+TEST_F(DesignKeys, EachListedKeyIsReadFromTheModelFile) {
+    // Most of the values that SetPar_DS writes are the defaults too, so a key that the model file does not read would
+    // go unseen above. Among the other values, each key set back to its listed value alone changes the engine.
+    Settings others;
+    for (const Fixed& input : fixed) others.emplace_back(input.key, input.other);
+    others.emplace_back("XM64_ds", 0.0);
+    set_inputs(others);
+    const Points all_others = points(nullptr);
+    ASSERT_EQ(all_others.design.status, 0);
+    ASSERT_EQ(all_others.part.status, 0);
+
+    for (const Fixed& input : fixed) {
+        SCOPED_TRACE(input.key);
+        restore_model();
+        set_inputs(others);
+        set_inputs({{input.key, input.value}});
+        EXPECT_TRUE(differ(points(nullptr), all_others));
+    }
 }
 
 }  // namespace
