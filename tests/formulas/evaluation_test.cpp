@@ -103,6 +103,9 @@ TEST_F(Evaluation, ABracketBeforeANamedExponent) {
             {"1+(T1)^T2", 17},
             {"2e-3*(-2)^T1", 0.0005},
             {"T2^-(T1)", 16}});
+    // A name of odd value leaves the bracket its sign, as an odd number does, and after "+" the power is refused.
+    output("T3") = 3;
+    expect({{"1+(T1)^T3", NotFound}, {"1-(T1)^T3", 9}, {"2*(T1)^T3", -16}, {"2^(T1)^T3", 0.015625}});
 }
 
 TEST_F(Evaluation, FailuresGiveMarkersThatNoLimitHides) {
