@@ -28,9 +28,6 @@ enum class ModelError {
     // A whole number that selects something which does not exist. Its default is kept in its place.
     no_such_switch_position = 211,
     no_such_composed_value = 212,
-    no_such_power_selection = 213,
-    no_such_variable_compressor = 214,
-    no_such_reynolds_mode = 215,
     no_such_mass_flow_unit = 216,
 
     booster_on_other_spool = 999,
