@@ -187,6 +187,30 @@ TEST_F(OffDesignSolver, AFailedPointLeavesTheLastSolutionToStartFrom) {
     EXPECT_EQ(point_input(PointInput::ZXN_HPC).i_value, speed);
 }
 
+TEST_F(OffDesignSolver, AnotherPreparationAfterAFailedPointStartsFromTheLastSolution) {
+    // Once with a point at 50 times the design P3 between the solution at 70 % and the next preparation: from the
+    // same converged point at the same inputs, the preparation's point has the same digits.
+    CycleState expected;
+    for (const bool with_failure : {false, true}) {
+        SCOPED_TRACE(with_failure);
+        ASSERT_TRUE(prepare());
+        // As after a first point that did not converge: there is no solution at the design conditions to go back to.
+        point_history.ScaledDesignPoint.reset();
+        ASSERT_TRUE(run_to(0.7));
+        if (with_failure) {
+            ASSERT_FALSE(run_to(50));
+            limiters[Limiter::P3_max].setting = 0.7 * design.P3;
+        }
+        TTitleMenu::StandardBtnClick();
+        task.FormActivate();
+        ASSERT_TRUE(mode.Converged);
+        if (!with_failure) expected = cycle;
+    }
+    EXPECT_EQ(cycle.T3, expected.T3);
+    EXPECT_EQ(cycle.CD8, expected.CD8);
+    EXPECT_EQ(cycle.FN, expected.FN);
+}
+
 TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
     ASSERT_TRUE(prepare());
     Input* design_only = nullptr;
