@@ -81,6 +81,19 @@ TEST_F(OffDesignSolver, ARowThatCannotBeUsedRefusesThePoint) {
     }
 }
 
+TEST_F(OffDesignSolver, AFormulaThatFailsItsCheckCostsThePointNothingWhereNoRowAimsAtIt) {
+    for (const char* broken : {"open=(P13/P2", "unknown=2*no_such_name"}) {
+        SCOPED_TRACE(broken);
+        restore_model();
+        set("OD Composed Values", {{"cp_val1", broken}, {"cp_val2", "ratio=P13/P2"}});
+        ASSERT_TRUE(prepare());
+        ASSERT_TRUE(run_to(0.85));
+        EXPECT_NEAR(cycle.P3 / design.P3, 0.85, 0.001);
+        EXPECT_EQ(catalogue.Basic_Data.composed_value(1).o_value, NotFound);
+        EXPECT_NEAR(catalogue.Basic_Data.composed_value(2).o_value, cycle.P13 / cycle.P2, 1e-9);
+    }
+}
+
 TEST_F(OffDesignSolver, ARowWithoutInfluenceIsExplainedOnce) {
     const struct {
         double low;
