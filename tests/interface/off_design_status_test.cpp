@@ -80,25 +80,37 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
     ASSERT_EQ(ReadGasProperties(1).error, Error::none);
     // Too low and too high an HPC exit pressure, and an inlet too hot for the burner.
     const Request failing[] = {{100, 288, 100, 50}, {100, 288, 100, 20000}, {100, 5000, 100, 2000}};
-    prepare();
-    for (const Request& request : failing) {
-        SCOPED_TRACE(&request - failing);
-        const DesignPoint before = run(part_load);
-        ASSERT_EQ(before.status, 0);
-        const DesignPoint failed = run(request);
-        ASSERT_EQ(failed.status, 1);
-        // The HPC takes in the inner fan's air, and its efficiency is the one that its exit temperature gives.
-        EXPECT_NEAR(CompressorAnalysis(failed[ds::T21], failed[ds::T3], failed[ds::P25], failed[ds::P3], 0).e_is,
+    // The dry engine, and one whose overspray reaches the HPC as liquid water that takes power to compress.
+    const Settings engines[] = {
+        {}, {{"SFog", 2}, {"FogHum", 100}, {"dwarl2", 0.01}, {"dwarlqt", 0.00001}, {"cPWlHPC", 200}}};
+    for (const Settings& engine : engines) {
+        restore_model();
+        set_inputs(engine);
+        prepare();
+        // The power of the liquid water is that of the pass before, so only a point that follows itself repeats it.
+        ASSERT_EQ(run(part_load).status, 0);
+        for (const Request& request : failing) {
+            SCOPED_TRACE(testing::Message() << "engine " << &engine - engines << ", request " << &request - failing);
+            const DesignPoint before = run(part_load);
+            ASSERT_EQ(before.status, 0);
+            const DesignPoint failed = run(request);
+            ASSERT_EQ(failed.status, 1);
+            EXPECT_EQ(off_design_result()[od::T3], failed[ds::T3]);
+            // The HPC takes in the inner fan's air, and its efficiency is the one that its exit temperature gives.
+            if (engine.empty()) {
+                EXPECT_NEAR(
+                    CompressorAnalysis(failed[ds::T21], failed[ds::T3], failed[ds::P25], failed[ds::P3], 0).e_is,
                     failed[ds::e253is], 1e-4);
-        EXPECT_EQ(off_design_result()[od::T3], failed[ds::T3]);
-        // The convergent flaps' coefficient is 1 - 0.002 per degree once the nozzle expands by 2 or more.
-        if (failed[ds::P8qamb] >= 2) {
-            EXPECT_NEAR(failed[ds::CD8], 1 - 0.002 * failed[ds::ang8], 1e-6);
-        }
+            }
+            // The convergent flaps' coefficient is 1 - 0.002 per degree once the nozzle expands by 2 or more.
+            if (failed[ds::P8qamb] >= 2) {
+                EXPECT_NEAR(failed[ds::CD8], 1 - 0.002 * failed[ds::ang8], 1e-6);
+            }
 
-        // From the same converged point the same request gives the same digits.
-        const DesignPoint after = run(part_load);
-        for (std::size_t k = 0; k < after.values.size(); ++k) EXPECT_EQ(after[k], before[k]) << "result " << k;
+            // From the same converged point the same request gives the same digits.
+            const DesignPoint after = run(part_load);
+            for (std::size_t k = 0; k < after.values.size(); ++k) EXPECT_EQ(after[k], before[k]) << "result " << k;
+        }
     }
 }
 
