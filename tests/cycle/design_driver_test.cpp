@@ -108,9 +108,10 @@ TEST_F(DesignIteration, OneInWhichNoPassEndsLeavesTheInputsAsItFoundThem) {
     ASSERT_TRUE(design(reheated).sound());
     const CycleState fresh = cycle;
 
-    // The reheat cannot reach 2900 K, so every pass stops there.
+    // The reheat cannot reach 2900 K, so every pass stops there. The input lies within a twentieth of the range of
+    // the low limit, so the iteration starts above it: what is restored is the input, not the start.
     const DesignOutcome unreachable = iterate({{"Variable", "Design Burner Exit Temperature"},
-                                               {"Low  Limit", 1500},
+                                               {"Low  Limit", 1640},
                                                {"High Limit", 2050},
                                                {"Target Name", "Net Thrust"},
                                                {"Target Value", sample.FN}},
