@@ -78,9 +78,15 @@ TEST_F(Checks, AppliesTheRulesOfASet) {
     EXPECT_EQ(verdict({"ab=2*FN", "FN=1"}), "0 ++");
     EXPECT_EQ(verdict({"ab=2+FN", "FN=1"}), "60 -+");
     EXPECT_EQ(verdict({"ab=(FN)*2", "FN=1"}), "60 -+");
+    // A factor, a signed one and a parameter of a call read the key.
+    EXPECT_EQ(verdict({"ab=FN/2-1", "FN=1"}), "0 ++");
+    EXPECT_EQ(verdict({"ab=2^-FN", "FN=1"}), "0 ++");
+    EXPECT_EQ(verdict({"ab=Max[2;FN]", "FN=1"}), "0 ++");
     EXPECT_EQ(verdict({"FN=FN+1", "ab=2+FN"}), "0 ++");
     EXPECT_EQ(verdict({"1", "cp_val9=2"}), "60 +-");
     EXPECT_EQ(verdict({"1", "cp_val1=2"}), "0 ++");
+    // Its own key as a name is no later one, but the first key of a formula has to be an earlier one.
+    EXPECT_EQ(verdict({"cp_val1=2", "3"}), "0 -+");
     EXPECT_EQ(verdict({"ab=Gasconst[far=0;war=0]", "far=1"}), "0 ++");
     EXPECT_EQ(verdict({"limiter=FN", "Limiter=T2"}), "50 +-");
     EXPECT_EQ(verdict({"limiter=Min[FN;2]"}), "51 -");
