@@ -138,6 +138,10 @@ TEST_F(DesignStatus, AMeasuredValueWithoutAValidRowFails) {
         ASSERT_EQ(init(), 0);
         EXPECT_EQ(design_point(sample_engine, measuring(od::W2, 100)).status, 1);
         EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 55)).status, 0);
+        // A sound row behind the faulty one does not switch the iteration back on without it.
+        Fifteen both = measuring(od::W2, 100);
+        both[od::FN] = 55;
+        EXPECT_EQ(design_point(sample_engine, both).status, 1);
     }
 }
 
