@@ -190,9 +190,12 @@ TEST_F(Evaluation, AFormulaReadsItsOwnLastValue) {
     EXPECT_EQ(value({"ab=ab+1"}), 101);
 }
 
-TEST_F(Evaluation, AFormulaNamedAsAKeyReadsItselfAsATerm) {
+TEST_F(Evaluation, AFormulaNamedAsAKeyReadsItselfAsATermAndTheKeyAsAFactor) {
     define(composed.DS, {"FN=FN+1"});
     for (const double count : {1, 2, 3}) EXPECT_EQ(value(1), count);
+    // As a factor it is the key, 150, in every pass.
+    define(composed.DS, {"FN=2*FN"});
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(value(1), 300) << pass;
 }
 
 TEST_F(Evaluation, ATermFindsAnOutputFirstAndAFactorAnInput) {
