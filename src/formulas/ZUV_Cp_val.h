@@ -62,6 +62,9 @@ enum class FormulaSetError {
 /// Checks the set of the present mode, unless that has been done; then it gives the verdict of that check again.
 /// A faulty formula is marked undefined in the active set. Checking a set again that has not changed searches no name.
 FormulaSetError CheckComposedValues();
+/// Whether the last check of a set found composed value `k` faulty: its formula fails a check of its own or a rule
+/// of the set. A row or a limiter that aims at it has nothing sound to aim at.
+bool FailsItsChecks(int k);
 
 /// Evaluates composed value `m` into its output: 0 without a formula, `NotFound` when it cannot be computed,
 /// `UndefinedData` after an arithmetic fault. The formula is taken afresh from the set of the present mode, whatever

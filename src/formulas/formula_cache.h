@@ -53,8 +53,10 @@ struct FormulaCache {
     Epoch epoch = 1;
     NameScope scope;
     Array1<FormulaSlot, max_compvals> slots;
-    std::vector<RecentOperand> Recent_operands;           ///< newest first
-    FormulaSetError set_verdict = FormulaSetError::none;  ///< of the last check of a whole set
+    std::vector<RecentOperand> Recent_operands;  ///< newest first
+    // The last check of a whole set.
+    FormulaSetError set_verdict = FormulaSetError::none;
+    Array1<bool, max_compvals> faulty{};
 };
 inline FormulaCache formula_cache;
 

@@ -169,11 +169,22 @@ FormulaSetError check_set() {
 }  // namespace
 
 // The task checks the set once after reading the model and again before each point; the fault found the first
-// time must not pass the second.
+// time must not pass the second. The marks in the active set last only until the formulas are calculated.
 FormulaSetError CheckComposedValues() {
-    if (!composed.ComposedValuesAreChecked) formula_cache.set_verdict = check_set();
+    if (!composed.ComposedValuesAreChecked) {
+        formula_cache.set_verdict = check_set();
+        for (int k = 1; k <= max_compvals; ++k) {
+            const ComposedValue& value = composed.active[k];
+            formula_cache.faulty[k] =
+                k <= composed.HighestDefinedCpvalIndex && !is_empty_slot(value.formula) && !value.formula_defined;
+        }
+    }
     composed.ComposedValuesAreChecked = true;
     return formula_cache.set_verdict;
+}
+
+bool FailsItsChecks(int k) {
+    return FormulaSet::has(k) && formula_cache.faulty[k];
 }
 
 }  // namespace zuv

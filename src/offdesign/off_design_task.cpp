@@ -60,6 +60,7 @@ void clear_unused_vane_settings() {
 
 /// A target must have a value, and cannot be a limiter's quantity as well.
 bool AdditionalIterationDefinitionError(const IterationRow& row) {
+    if (FailsItsChecks(CPValIndex(row.target_name))) return true;
     if (get_output_value(false, row.target_name) == NotFound) return true;
     const std::string_view formula = trim(columns(row.target_name, 9, static_cast<int>(row.target_name.size())));
     return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
@@ -73,6 +74,12 @@ template <typename Completion>
 std::optional<std::string> full_name(Completion complete, std::string_view name) {
     std::optional<std::string> found = complete(false, name, NamePart::text);
     return found ? found : complete(false, name, NamePart::key);
+}
+
+/// A limiter that watches a faulty formula has nothing sound to watch.
+bool limiter_watches_a_faulty_formula() {
+    return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
+                       [](const TLimiter& limiter) { return limiter.on && FailsItsChecks(limiter.index); });
 }
 
 void take(const PointOutcome& outcome) {
@@ -110,6 +117,7 @@ void TOffDesInput::OkBtnClick() {
     if (!UpdateLimiterInformation()) return;
     clear_unused_vane_settings();
     refresh_composed_values();
+    if (limiter_watches_a_faulty_formula()) return;
     ClearRecentOperands();
     mode.ApplyAnSynFactors = false;
     if (additional_rows_are_valid()) take(calculate_off_design_point());

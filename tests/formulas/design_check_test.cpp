@@ -2,6 +2,7 @@
 
 #include "common/recorded_platform.h"
 #include "common/scratch_folder.h"
+#include "formulas/ZUV_Cp_val.h"
 #include "model/ZUV_global.h"
 #include "offdesign/ZUV_ManInpt.h"
 #include "offdesign/ZUV_Tit_menu.h"
@@ -23,13 +24,16 @@ bool design_with_formula_2(const std::string& formula, RecordedPlatform& dialogs
     return TManualInput::OkBtnClick();
 }
 
-TEST(DesignCheck, RefusesAUserNameSpelledLikeALaterKey) {
+// No row aims at the formula, so the point is calculated without it.
+TEST(DesignCheck, ReportsAUserNameSpelledLikeALaterKey) {
     RecordedPlatform dialogs;
-    EXPECT_FALSE(design_with_formula_2("cp_val9=2", dialogs));
+    EXPECT_TRUE(design_with_formula_2("cp_val9=2", dialogs));
     EXPECT_THAT(dialogs.debug_lines, testing::Contains("Composed value definition error"));
+    EXPECT_TRUE(FailsItsChecks(2));
 
     EXPECT_TRUE(design_with_formula_2("cp_val1=WF/InPar21", dialogs));
     EXPECT_THAT(dialogs.debug_lines, testing::IsEmpty());
+    EXPECT_FALSE(FailsItsChecks(2));
 }
 
 }  // namespace

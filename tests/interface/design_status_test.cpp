@@ -65,6 +65,45 @@ TEST_F(DesignStatus, ASettingThatSelectsNothingSpoilsNoModel) {
     EXPECT_EQ(off_design_result().status, 0);
 }
 
+TEST_F(DesignStatus, AFormulaThatFailsTheChecksOfItsSetCostsNoPointThatDoesNotAimAtIt) {
+    ASSERT_EQ(init(), 0);
+    const DesignPoint sound = design_point(sample_engine);
+    // Formula 16 reads "FN" as a term, which is the name of the later formula 17.
+    const Settings faulty{{"cp_va16", "dFN=FN-80"}, {"cp_va17", "FN=FN/2"}};
+    set("DS Composed Values", faulty);
+    set("OD Composed Values", faulty);
+    ASSERT_EQ(init(), 0);
+    testing::internal::CaptureStderr();
+    const DesignPoint point = design_point(sample_engine);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Composed value definition error\n");
+    EXPECT_EQ(point.status, 0);
+    EXPECT_EQ(point.values, sound.values);
+    const DesignPoint matched = design_point(sample_engine, measuring(od::W2, 100));
+    EXPECT_EQ(matched.status, 0);
+    EXPECT_NEAR(matched[ds::W2], 100, 1e-3);
+
+    prepare_OD();
+    EXPECT_EQ(off_design_result().status, 0);
+    EXPECT_EQ(off_design_point(70, 288, 70, 1500).status, 0);
+}
+
+TEST_F(DesignStatus, ARowAimedAtAFormulaThatFailsTheChecksOfItsSetRefusesThePoint) {
+    // Named as the key of a later formula, formula 1 fails the checks of its set, though it has a value.
+    for (const auto& [formula, refused] : {std::pair{"W2ratio=W2/InPar23", false}, {"cp_va16=W2/InPar23", true}}) {
+        SCOPED_TRACE(formula);
+        restore_model();
+        set("DS Composed Values", {{"cp_val1", formula}});
+        set("Design Iteration1", {{"Target Name", formula}});
+        ASSERT_EQ(init(), 0);
+        EXPECT_EQ(design_point(sample_engine).status, 0);
+        const DesignPoint matched = design_point(sample_engine, measuring(od::W2, 100));
+        EXPECT_EQ(matched.status, refused ? 1 : 0);
+        if (!refused) {
+            EXPECT_NEAR(matched[ds::W2], 100, 1e-3);
+        }
+    }
+}
+
 TEST_F(DesignStatus, TheHostMayMendAModelThatHasNoDesignPoint) {
     set_inputs({{"T4_des", 700}});
     ASSERT_EQ(init(), 0);

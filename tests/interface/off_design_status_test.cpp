@@ -155,6 +155,28 @@ TEST_F(OffDesign, ARowAimedAtAFormulaThatFailsItsCheckRefusesThePoint) {
     EXPECT_EQ(refused.values, before.values);
 }
 
+TEST_F(OffDesign, ARowOrALimiterAimedAtAFormulaThatFailsTheChecksOfItsSetRefusesThePoint) {
+    const Request request{101.325, 288.15, 101.325, 0.85 * design_p3};
+    const Settings limiter{{"Limiter1", 1}, {"Limiter1 setting", 5}, {"LimiterIndex1", 1}};
+    // Named as the key of a later formula, formula 1 fails the checks of its set, though it has a value.
+    for (const auto& [formula, refused] : {std::pair{"ratio=P13/P2", false}, {"cp_va16=P13/P2", true}}) {
+        SCOPED_TRACE(formula);
+        restore_model();
+        set("OD Composed Values", {{"cp_val1", formula}});
+        set_row("Delta Nozzle Throat Area, %", -20, 30, formula, 2.6);
+        prepare();
+        EXPECT_EQ(run(request).status, refused ? 1 : 0);
+
+        set("Off Design Iteration", {{"Selected", 0}});
+        set("Limiter", limiter);
+        prepare();
+        EXPECT_EQ(run(request).status, refused ? 1 : 0);
+        set("Limiter", {{"Limiter1", 0}});
+        prepare();
+        EXPECT_EQ(run(request).status, 0);
+    }
+}
+
 TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
     // The test bed of SetPar_DS, and a point at 8 % of the design HPC exit pressure.
     const Request test_bed_part_load{70, 288, 70, 1400};
