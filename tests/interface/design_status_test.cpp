@@ -57,7 +57,8 @@ TEST_F(DesignStatus, InitFailsForAnEngineTypeWithoutACycle) {
 TEST_F(DesignStatus, ASettingThatSelectsNothingSpoilsNoModel) {
     ASSERT_EQ(init(), 0);
     const DesignPoint sound = design_point(sample_engine);
-    set("Limiter", {{"PowerSelection", 4}});
+    // A number held in 8 bits: 256 is no limiter.
+    set("Limiter", {{"PowerSelection", 4}, {"LimiterIndex1", 256}, {"MinLimiterIndex2", 256}});
     set("Variable Geometry", {{"Compressor", 255}});
     ASSERT_EQ(init(), 0);
     EXPECT_EQ(design_point(sample_engine).values, sound.values);

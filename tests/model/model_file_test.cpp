@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <tuple>
 
 #include "common/recorded_platform.h"
 #include "common/scratch_folder.h"
@@ -314,7 +315,9 @@ TEST_F(ModelFileTest, FaultsAreNamedAndTheFirstOneStands) {
         {"[Input]\nSNozzle=3\n[Limiter]\nLimiterIndex1=200", ModelError::no_such_switch_position},
         {"[Limiter]\nLimiterIndex1=200", ModelError::no_such_composed_value},
         {"[Limiter]\nMinLimiterIndex3=-1", ModelError::no_such_composed_value},
+        {"[Limiter]\nLimiterIndex2=456", ModelError::no_such_composed_value},
         {"[HPT]\nMap=m\n[LPC]\nMass Flow Unit=8", ModelError::no_such_mass_flow_unit},
+        {"[HPT]\nMap=m\n[HPC]\nMass Flow Unit=264", ModelError::no_such_mass_flow_unit},
         {"[General Tables]\n" + sound_table + falling_table, ModelError::table_x_not_rising},
         {long_section + sound_table, ModelError::too_many_table_lines},
         {iteration_row("Design Iteration1", "ZT4", "Net thrust", "much"), ModelError::iteration_row_unreadable},
@@ -360,6 +363,43 @@ TEST_F(ModelFileTest, SettingsHeldInEightBitsSelectNothingBeyondTheirChoices) {
         EXPECT_EQ(HPT.reynolds.S_RNC, expected.reynolds);
         EXPECT_EQ(HPC.reynolds.S_RNC, expected.reynolds);
         EXPECT_EQ(auto_bleed.auto_bld != 0, expected.auto_bleed);
+    }
+}
+
+TEST_F(ModelFileTest, NumbersHeldInEightBitsCountFromZeroAgainAt256) {
+    const std::string_view index_keys[] = {"LimiterIndex1",    "LimiterIndex2",    "LimiterIndex3",
+                                           "MinLimiterIndex1", "MinLimiterIndex2", "MinLimiterIndex3"};
+    for (const auto& [value, number] : {std::pair{"256", 0}, {"257", 1}, {"455", 199}, {"0x1c7", 199}}) {
+        SCOPED_TRACE(value);
+        prepare_catalogue();
+        std::string text = "[Limiter]\n";
+        for (const std::string_view key : index_keys) text += std::string(key) + "=" + value + "\n";
+        EXPECT_EQ(read(text).error, ModelError::none);
+        for (const Limiter limiter : {Limiter::cp_valx1_max, Limiter::cp_valx2_max, Limiter::cp_valx3_max,
+                                      Limiter::cp_valx1_min, Limiter::cp_valx2_min, Limiter::cp_valx3_min}) {
+            EXPECT_EQ(limiters[limiter].index, number);
+        }
+    }
+
+    // The code of the map's flow unit; 0 leaves the map's flows as they are.
+    for (const auto& [value, code, factor] :
+         {std::tuple{"256", 0, 0.0}, {"259", 3, 2.20462262}, {"0x104", 4, 3.4165}}) {
+        SCOPED_TRACE(value);
+        prepare_catalogue();
+        EXPECT_EQ(read("[HPT]\nMap=m\n[HPC]\nMass Flow Unit=" + std::string(value)).error, ModelError::none);
+        EXPECT_EQ(catalogue.MapMassFlowUnit[static_cast<int>(Component::HPC)], code);
+        EXPECT_EQ(HPC.fUnit, factor);
+    }
+
+    // A selection code of 0 or 3 leaves the input's code as it is.
+    for (const auto& [value, code] : {std::pair{"260", 4}, {"257", 1}, {"258", 2}, {"256", 0}, {"259", 0}}) {
+        SCOPED_TRACE(value);
+        prepare_catalogue();
+        basic_input(1).design = 0;
+        const std::string v = value;
+        EXPECT_EQ(read("[Input]\nSNozzle=1\n[InputShow]\nZT4=" + v + "\nCD=" + v).error, ModelError::none);
+        EXPECT_EQ(basic_input(1).design, code);
+        EXPECT_EQ(catalogue.i_data[1][1].input[1].design, code);
     }
 }
 

@@ -65,8 +65,9 @@ public:
 private:
     void read_value(Input& input) const { input.i_value = values_.number(file_key(input.i_name), input.default_value); }
 
+    /// The code is held in 8 bits; 0 and `design_input_code` change nothing.
     void read_selection(Input& input) const {
-        const int code = selections_.integer(file_key(input.i_name), 0);
+        const int code = byte_of(selections_, file_key(input.i_name), 0);
         if (code != 0 && code != design_input_code) input.design = code;
     }
 

@@ -40,6 +40,7 @@ constexpr LimiterKeys limiter_keys[number_of_limiters] = {
     {Limiter::cp_valx3_max, "Limiter3", "LimiterIndex3"},
 };
 
+// A limiter reads the output of its composed value, and there is none above 199.
 constexpr Choices composed_value_numbers{0, max_compvals, ModelError::no_such_composed_value};
 
 /// The first formula with the mark is what the first composed-value limiter watches. Only the active set loses
@@ -68,7 +69,7 @@ void ReadLimiterSettings(ModelFile& file) {
         TLimiter& limiter = limiters[keys.limiter];
         limiter.on = section.flag(keys.on, false);
         limiter.setting = section.number(std::string(keys.on) + " setting", 0);
-        if (!keys.index.empty()) limiter.index = file.choice(section, keys.index, 0, composed_value_numbers);
+        if (!keys.index.empty()) limiter.index = file.byte_choice(section, keys.index, 0, composed_value_numbers);
     }
     take_marked_formula();
 }

@@ -33,7 +33,7 @@ void read_compressor(ModelFile& file, std::string_view name, TCompr& compressor,
     const IniSection& section = file.section(name);
     read_map_settings(section, compressor, 1);
 
-    const int unit = file.choice(section, "Mass Flow Unit", 1, mass_flow_units);
+    const int unit = file.byte_choice(section, "Mass Flow Unit", 1, mass_flow_units);
     catalogue.MapMassFlowUnit[static_cast<int>(component)] = unit;
     if (component != Component::LDC) compressor.fUnit = UnitFactors[static_cast<std::size_t>(unit)];
 }

@@ -22,11 +22,15 @@ struct Choices {
     ModelError error;
 };
 
-/// A setting that the file holds in 8 bits: the number counts modulo 256. One that then lies above `last` selects
-/// nothing, which is `nothing`, and is no fault.
+/// A whole number that the file holds in 8 bits: it counts modulo 256, so that 256 is 0 again.
+inline int byte_of(const IniSection& from, std::string_view key, int fallback) {
+    return static_cast<std::uint8_t>(from.integer(key, fallback));
+}
+
+/// A setting held in 8 bits. One that then lies above `last` selects nothing, which is `nothing`, and is no fault.
 template <typename T>
 T byte_setting(const IniSection& from, std::string_view key, T fallback, T last, T nothing) {
-    const auto byte = static_cast<std::uint8_t>(from.integer(key, static_cast<int>(fallback)));
+    const int byte = byte_of(from, key, static_cast<int>(fallback));
     return byte <= static_cast<int>(last) ? static_cast<T>(byte) : nothing;
 }
 
@@ -43,13 +47,22 @@ public:
     /// An integer or enumerator. One outside `choices` is reported, and gives `fallback` as a missing one does.
     template <typename T>
     T choice(const IniSection& from, std::string_view key, T fallback, Choices choices) {
-        const int value = from.integer(key, static_cast<int>(fallback));
+        return chosen(from.integer(key, static_cast<int>(fallback)), fallback, choices);
+    }
+    /// The same for a number held in 8 bits, which is taken modulo 256 before it is judged.
+    template <typename T>
+    T byte_choice(const IniSection& from, std::string_view key, T fallback, Choices choices) {
+        return chosen(byte_of(from, key, static_cast<int>(fallback)), fallback, choices);
+    }
+
+private:
+    template <typename T>
+    T chosen(int value, T fallback, Choices choices) {
         if (value >= choices.first && value <= choices.last) return static_cast<T>(value);
         report(choices.error);
         return fallback;
     }
 
-private:
     ModelError error_ = ModelError::none;
 };
 
