@@ -101,6 +101,7 @@ private:
         const Value start = read(first);
         if (!is_sound(start)) return start;
 
+        if (*start < 0 && has_fractional_named_exponent(first)) return std::nullopt;
         Signed base = as_written(first, *start);
         if (first == 0) base = {base.value(), false};
         if (base.minus && op_at(first) == '+' && op_at(next_) == '^') return std::nullopt;
@@ -126,12 +127,22 @@ private:
         return result;
     }
 
-    /// A bracket that is an exponent itself is no base of the power after it. Only where a number stands behind it
-    /// does it lose its sign all the same, as the text once read.
+    /// A bracket that is an exponent itself is no base of the power after it. Only where a number or a bracket
+    /// stands behind it does it lose its sign all the same, as the text once read: the brackets are worked out from
+    /// the last one, so one behind it had become its number by then.
     bool has_even_exponent(std::size_t i) const {
         if (op_at(i + 1) != '^') return false;
         if (items_[i].op == '^' && items_[i + 1].kind == Item::Kind::quantity) return false;
         return std::fmod(read(i + 1).value_or(1), 2) == 0;
+    }
+
+    /// Whether the bracket at `i` is raised to a name whose value is not whole. A negative bracket then has no real
+    /// power, as a negative name has none: its sign does not leave the bracket as it does before a number.
+    bool has_fractional_named_exponent(std::size_t i) const {
+        if (items_[i].kind != Item::Kind::bracket || op_at(i + 1) != '^') return false;
+        if (items_[i + 1].kind != Item::Kind::quantity) return false;
+        const Value exponent = read(i + 1);
+        return is_sound(exponent) && *exponent != std::rint(*exponent);
     }
 
     std::optional<FunctionArguments> arguments() const {

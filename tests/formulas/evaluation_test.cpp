@@ -92,10 +92,13 @@ TEST_F(Evaluation, KeepsTheEstablishedOddities) {
             {"T3^0.5", NotFound}});
 }
 
-// Before an exponent that is a name, a bracket keeps its own sign as the base of the power, and is no base where
-// it is an exponent itself.
+// Before an exponent that is a name, a bracket acts as before that name's value: it loses its sign before an even
+// one and leaves it outside the power before an odd one. A negative bracket has no power of a name that is not
+// whole. Where the bracket is an exponent itself it keeps its sign, and powers group from the left; a bracket
+// behind it counts as the number that it gives.
 TEST_F(Evaluation, ABracketBeforeANamedExponent) {
     expect({{"2^(T1)^T2", 0.00390625},
+            {"2^(T1)^(T2)", 256},
             {"2^(T1)^T1", 16},
             {"2^-(T1)^T2", 256},
             {"2*(T1)^T2", 32},
@@ -106,6 +109,19 @@ TEST_F(Evaluation, ABracketBeforeANamedExponent) {
     // A name of odd value leaves the bracket its sign, as an odd number does, and after "+" the power is refused.
     output("T3") = 3;
     expect({{"1+(T1)^T3", NotFound}, {"1-(T1)^T3", 9}, {"2*(T1)^T3", -16}, {"2^(T1)^T3", 0.015625}});
+
+    output("T3") = 4.5;
+    expect({{"2*(T1)^T3", NotFound},
+            {"2/(T1)^T3", NotFound},
+            {"2*-(T1)^T3", NotFound},
+            {"2*(T1)^-T3", NotFound},
+            {"2*sin(T1)^T3", NotFound},
+            {"2*T1^T3", NotFound},
+            {"2*(-T1)^T3", 2 * std::pow(2, 4.5)},
+            {"2^(T1)^T3", std::pow(0.25, 4.5)},
+            {"2*(T1)^T2^T3", 2 * std::pow(16, 4.5)}});
+    output("T3") = 0.5;
+    expect({{"1-(T1)^T3", NotFound}, {"1+(T1)^T3", NotFound}, {"(T1)^T3", NotFound}, {"1-(-4)^T3", NotFound}});
 }
 
 TEST_F(Evaluation, FailuresGiveMarkersThatNoLimitHides) {
