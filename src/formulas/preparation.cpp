@@ -26,10 +26,6 @@ bool take(char wanted, std::string_view& text) {
     return there;
 }
 
-bool binds_tightly(char op) {
-    return op == '^' || op == '*' || op == '/';
-}
-
 class FormulaReader {
 public:
     FormulaReader(int m, PreparedFormula& formula) : m_(m), formula_(formula) {}
@@ -76,7 +72,7 @@ private:
                 items().push_back(item);
                 continue;
             }
-            const bool factor = binds_tightly(item.op) || binds_tightly(column(text, 1));
+            const bool factor = reads_as_factor(item.op, column(text, 1));
             if (!add_quantity(item, factor ? find_factor(word) : find_term(word))) return false;
         }
         return true;

@@ -30,12 +30,14 @@ std::vector<int> user_parameters_in(std::string_view upper_case) {
     return numbers;
 }
 
-/// Whether the name from `start` to `end` is read as a factor: next to "^", "*" or "/", or as a parameter of a call.
+/// Whether the name from `start` to `end` of the text is read as a factor.
 bool stands_as_factor(std::string_view text, std::size_t start, std::size_t end) {
     char before = start > 0 ? text[start - 1] : '(';
     if (before == '-' && start > 1 && is_operator(text[start - 2])) before = text[start - 2];
+    // The first parameter of a call, and one behind its label.
+    if (before == '[' || before == '=') before = ';';
     const char after = end < text.size() ? text[end] : ')';
-    return std::string_view("^*/[;=").find(before) != npos || std::string_view("^*/").find(after) != npos;
+    return reads_as_factor(before, after);
 }
 
 /// Whether formula `k` names a composed value with a higher number: by key, by a user name that it reads, or by a

@@ -26,6 +26,14 @@ constexpr bool has_operator(std::string_view text) {
 constexpr bool has_call(std::string_view text) {
     return text.find('[') != npos;
 }
+/// Whether a name is read as a factor rather than as a term of a sum, which decides whether a user name or a key
+/// goes first. `joined_by` is the operator before it, a sign between them aside, or ";" for a parameter of a call;
+/// `followed_by` is what stands behind it.
+constexpr bool reads_as_factor(char joined_by, char followed_by) {
+    constexpr std::string_view binding_tightly = "^*/";
+    return joined_by == ';' || binding_tightly.find(joined_by) != npos || binding_tightly.find(followed_by) != npos;
+}
+
 /// The text before the first "["; all of it without one.
 constexpr std::string_view before_call(std::string_view text) {
     return text.substr(0, text.find('['));

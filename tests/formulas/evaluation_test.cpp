@@ -209,9 +209,16 @@ TEST_F(Evaluation, AFormulaReadsItsOwnLastValue) {
 TEST_F(Evaluation, AFormulaNamedAsAKeyReadsItselfAsATermAndTheKeyAsAFactor) {
     define(composed.DS, {"FN=FN+1"});
     for (const double count : {1, 2, 3}) EXPECT_EQ(value(1), count);
-    // As a factor it is the key, 150, in every pass.
-    define(composed.DS, {"FN=2*FN"});
-    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(value(1), 300) << pass;
+    // As a factor it is the key, 150, in every pass: next to "^", "*" or "/", and as a parameter of a call.
+    for (const auto& [formula, expected] : {std::pair{"FN=2*FN", 300.0},
+                                            {"FN=FN/2", 75.0},
+                                            {"FN=300/FN", 2.0},
+                                            {"FN=FN^1", 150.0},
+                                            {"FN=0-FN*1", -150.0},
+                                            {"FN=Max[FN;1]", 150.0}}) {
+        define(composed.DS, {formula});
+        for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(value(1), expected) << formula << ", pass " << pass;
+    }
 }
 
 TEST_F(Evaluation, ATermFindsAnOutputFirstAndAFactorAnInput) {
