@@ -58,7 +58,8 @@ void clear_unused_vane_settings() {
     }
 }
 
-/// A target must have a value, and cannot be a limiter's quantity as well.
+/// A target must have a value, from a formula that passes its checks if it is one, and cannot be a limiter's
+/// quantity as well.
 bool AdditionalIterationDefinitionError(const IterationRow& row) {
     if (FailsItsChecks(CPValIndex(row.target_name))) return true;
     if (get_output_value(false, row.target_name) == NotFound) return true;
