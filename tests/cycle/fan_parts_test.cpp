@@ -1,4 +1,5 @@
-// The fan read from its maps off-design: the split of its flow and the surge margin of the whole fan.
+// The fan read from its maps off-design in each layout: the split of its flow, the inner part or booster, and the
+// surge margins.
 
 #include <cmath>
 
@@ -45,22 +46,23 @@ Surge Line
 0 3.2 4.1 5.0
 )";
 
-/// A fan whose outer map is the plain one, unscaled, and whose inner map is `inner_map`, scaled to a design pressure
-/// ratio of 1.5 and an efficiency of 0.88. Cold air, and an intake that loses more of the core's pressure.
-class FanSplit : public PlainMaps {
+/// A fan whose outer map is the plain one, unscaled, and whose inner part or booster has `inner_map`, scaled to a
+/// design pressure ratio of 1.5 and an efficiency of 0.88. Cold air, and an intake that loses more of the core's
+/// pressure.
+class FanParts : public PlainMaps {
 protected:
     static constexpr double T2 = 258.15;
     static constexpr double P02 = 95000;
     static constexpr double P12 = 100000;
     static constexpr double BPR = 4;
 
-    FanSplit() {
-        folder.write("LPC02.MAP", inner_map);
+    FanParts() {
+        for (const char* name : {"LPC02.MAP", "IPC01.MAP"}) folder.write(name, inner_map);
         mode.LevelOfDetail = 1;
         engine.FirstCompressor = Component::LPC;
         engine.NumberofTurbines = 2;
         design(LPC, 95, 0.8, 3);
-        design(IPC, 95, 0.88, 1.5);
+        design(IPC, 19, 0.88, 1.5);
         design(HPC, 95, 0.8, 3);
         design(HPT, 10, 0.8, 3);
         design(LPT, 30, 0.92, 2);
@@ -69,6 +71,7 @@ protected:
         cycle.LPC_ds_i_Eff = 0.88;
         cycle.LPC_ds_i_Press = 1.5;
         LPC.beta = 0.5;
+        IPC.beta = 0.4;
 
         cycle.T2 = T2;
         cycle.P02 = P02;
@@ -90,10 +93,11 @@ protected:
     static void choose(FanMaps layout) {
         switches.B_Map = layout;
         engine.withSplitMap = layout == FanMaps::split_fan;
+        engine.withBoosterMap = layout == FanMaps::fan_and_booster;
     }
 };
 
-TEST_F(FanSplit, TheFlowSplitsByTheBypassRatioAndEachPartIsCorrectedAtItsOwnPressure) {
+TEST_F(FanParts, TheFlowSplitsByTheBypassRatioAndEachPartIsCorrectedAtItsOwnPressure) {
     for (const FanMaps layout : {FanMaps::one_map, FanMaps::split_fan}) {
         SCOPED_TRACE(static_cast<int>(layout));
         choose(layout);
@@ -114,7 +118,7 @@ TEST_F(FanSplit, TheFlowSplitsByTheBypassRatioAndEachPartIsCorrectedAtItsOwnPres
     }
 }
 
-TEST_F(FanSplit, ASplitFanSurgesAtTheMeanPressureRiseOfItsParts) {
+TEST_F(FanParts, ASplitFanSurgesAtTheMeanPressureRiseOfItsParts) {
     // At speed 0.9, beta 0.5 and flow 85 the outer map works at 2.8 and surges at 3.68. The inner map works at 2.9 and
     // surges at 4.22; scaled from its design ratio of 3.2 to 1.5, that is 1 + 1.9 / 4.4 and 1 + 3.22 / 4.4.
     const double inner = 1 + 1.9 / 4.4;
@@ -142,6 +146,27 @@ TEST_F(FanSplit, ASplitFanSurgesAtTheMeanPressureRiseOfItsParts) {
         EXPECT_NEAR(LPC.S_M, each.margin, 1e-6);
         EXPECT_NEAR(IPC.S_M, each.margin, 1e-6);
     }
+}
+
+TEST_F(FanParts, ABoosterPassesTheCoreFlowOfItsOwnMap) {
+    choose(FanMaps::fan_and_booster);
+    ASSERT_EQ(read_all_maps({}), Component::none);
+    Fan_and_IPC_map();
+
+    // The fan map is the bypass part's. The booster's map at speed 0.9 and beta 0.4 passes 86 and works at 2.7 with
+    // an efficiency of 0.806; at its design point, speed 1, it passes 96 at 3 and 0.816. It surges at 4.25.
+    const double core = 86 * 19.0 / 96;
+    EXPECT_NEAR(cycle.W12RSTD, 85, 1e-9);
+    EXPECT_NEAR(cycle.W02RSTD, core, 1e-9);
+    EXPECT_NEAR(cycle.W2RSTD, 85 + core, 1e-9);
+    EXPECT_NEAR(cycle.W02, core * (P02 / 101325) / root_theta(), 1e-9);
+    EXPECT_NEAR(cycle.P13q2, 2.8, 1e-9);
+    EXPECT_NEAR(cycle.e213, 0.8, 1e-9);
+    EXPECT_NEAR(cycle.P21q2, 1 + 1.7 * 0.5 / 2, 1e-9);
+    EXPECT_NEAR(cycle.e221, 0.806 * 0.88 / 0.816, 1e-9);
+    // Each surges by itself.
+    EXPECT_NEAR(LPC.S_M, (3.68 - 2.8) / 1.8 * 100, 1e-6);
+    EXPECT_NEAR(IPC.S_M, (4.25 - 2.7) / 1.7 * 100, 1e-6);
 }
 
 }  // namespace
