@@ -153,8 +153,8 @@ TEST_F(FanParts, ABoosterPassesTheCoreFlowOfItsOwnMap) {
     ASSERT_EQ(read_all_maps({}), Component::none);
     Fan_and_IPC_map();
 
-    // The fan map is the bypass part's. The booster's map at speed 0.9 and beta 0.4 passes 86 and works at 2.7 with
-    // an efficiency of 0.806; at its design point, speed 1, it passes 96 at 3 and 0.816. It surges at 4.25.
+    // The fan map is the bypass part's. At speed 0.9 and beta 0.4 the booster's map passes 86 at 2.7 and 0.806, and
+    // surges at 4.25; at its design point, speed 1 and beta 0.4, it passes 96 at 3 and 0.816.
     const double core = 86 * 19.0 / 96;
     EXPECT_NEAR(cycle.W12RSTD, 85, 1e-9);
     EXPECT_NEAR(cycle.W02RSTD, core, 1e-9);

@@ -48,6 +48,7 @@ TEST_F(OffDesign, EachPartOfTheFanFlowIsCorrectedAtThePressureOfItsOwnPartOfTheI
         prepare();
         for (const DesignPoint& point : {design, run(cruise)}) {
             ASSERT_EQ(point.status, 0);
+            // The air is dry, so the fan's parts pass what they take in.
             const double BPR = point[ds::W13] / point[ds::W21];
             const double loss = 1 - point[ds::P2] / point[ds::P1];
             const double P02 = (1 - 1.5 * loss) * point[ds::P1];
