@@ -124,5 +124,14 @@ TEST_F(FuelFiles, OnlyGenericFromItsOwnFileIsTheStandardFuel) {
     EXPECT_NEAR(ReadGasProperties(2).FHVNom, 43124000, 20000);
 }
 
+TEST_F(FuelFiles, AnotherFuelReleasesTheHeatOfALeanFlameOfItsTables) {
+    // Air of 298.15 K burnt at a fuel-air ratio of 0.02 rises by 600 K to 898.15 K, into a gas whose cp is that of air,
+    // 1 kJ/(kg K), raised by 0.4 of the 0.1 more that the gas of ratio 0.05 has. The method adds 0.06281 %.
+    const FuelReading reading = read(SmallFile{.temperatures = 5}.text());
+    ASSERT_EQ(reading.error, Error::none);
+    EXPECT_FALSE(reading.StandardFuel);
+    EXPECT_NEAR(reading.FHVNom, 1040.0 * 600 * (1 + 1 / 0.02) * 1.0006281, 1e-3);
+}
+
 }  // namespace
 }  // namespace zuv
