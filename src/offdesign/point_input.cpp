@@ -75,7 +75,7 @@ void CreatePointInput(const TPointInput& requested, const TPointInput& converged
     carry_over(converged);
 }
 
-void restore_inputs(const TPointInput& requested, const TPointInput& converged) {
+void restore_requested_inputs(const TPointInput& requested, const TPointInput& converged) {
     blend_inputs(requested, converged, 1);
 }
 

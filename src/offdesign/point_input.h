@@ -38,7 +38,7 @@ void savePointInput(TPointInput& snapshot);
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel);
 
 /// The requested inputs, with the solution of `converged` to start from. The results stay those of the last pass.
-void restore_inputs(const TPointInput& requested, const TPointInput& converged);
+void restore_requested_inputs(const TPointInput& requested, const TPointInput& converged);
 
 /// Gives the next pass what the passes of `snapshot` left for it to take over.
 void carry_over(const TPointInput& snapshot);
