@@ -20,6 +20,8 @@ struct TPointInput {
     double T3 = 0;
     double CD8 = 0;
     double WH2Ol25 = 0;
+    /// The delivery pressure that the point reached, in the user's units.
+    double P3 = 0;
 };
 
 /// The points that the off-design solver goes back to.

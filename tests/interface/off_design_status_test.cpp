@@ -225,5 +225,29 @@ TEST_F(OffDesign, ALimiterKeepsItsFormulaAfterAnotherDesignPoint) {
     EXPECT_NEAR(point[ds::T4] - point[ds::T3], 700, 0.7);
 }
 
+/// The sample engine on the test bed of SetPar_DS, 70 kPa and 288 K, where the design HPC exit pressure is 1691 kPa.
+class OnTheTestBed : public OffDesign {
+protected:
+    void prepare_on_test_bed() {
+        ASSERT_EQ(init(), 0);
+        design = design_point(sample_engine);
+        ASSERT_EQ(design.status, 0);
+        prepare_OD();
+        ASSERT_EQ(off_design_result().status, 0);
+    }
+    Request pressure(double share) const { return {70, 288, 70, share * design[ds::P3]}; }
+};
+
+TEST_F(OnTheTestBed, TheWayFromThePreparedPointStartsAtThePressureItReached) {
+    // The prepared point is asked for no pressure. Steps towards the request from 0 kPa would aim at a half, a third
+    // and a quarter of it, where the burner is far from the temperature that limits the engine here.
+    set("Limiter", {{"T41", 1}, {"T41 setting", 1590}});
+    prepare_on_test_bed();
+    const DesignPoint point = run(pressure(1.02));
+    ASSERT_EQ(point.status, 0);
+    EXPECT_NEAR(point[ds::P3] / pressure(1.02).p3, 1, 0.001);
+    EXPECT_LT(point[ds::T41], 1590 * 1.001);
+}
+
 }  // namespace
 }  // namespace zuv::test
