@@ -141,8 +141,9 @@ PointOutcome solve_from_last_converged(bool from_design_conditions_too) {
     PointSearch search;
     PointOutcome outcome = solve_with_limiters(search, setting.saved());
     if (!outcome.solved() && outcome.error != Error::fault && from_design_conditions_too && history.ScaledDesignPoint) {
-        // The last converged point may lie where the way to this one leads astray: just beyond the reach of a
-        // reheat, or on the branch of another limiter. The design conditions are where every point has a way from.
+        // The last converged point may lie where every way to this one leads astray: just within the reach of a
+        // reheat, or on the branch of another limiter. From the design conditions the point is sought as the first
+        // after prepare_OD would be.
         converged = *history.ScaledDesignPoint;
         take_design_inputs(converged, search.requested());
         CreatePointInput(search.requested(), converged, 1);
