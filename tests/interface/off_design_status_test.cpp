@@ -261,7 +261,7 @@ TEST_F(OnTheTestBed, ASpeedLimiterRefusesNoPointBelowIt) {
 
 TEST_F(OnTheTestBed, TheWayFromThePreparedPointStartsAtThePressureItReached) {
     // The prepared point is asked for no pressure. Steps towards the request from 0 kPa would aim at a half, a third
-    // and a quarter of it, where the burner is far from the temperature that limits the engine here.
+    // and a quarter of it, further from it than the prepared point is.
     set("Limiter", {{"T41", 1}, {"T41 setting", 1590}});
     prepare_on_test_bed();
     const DesignPoint point = run(pressure(1.02));
