@@ -78,7 +78,7 @@ public:
     bool found_a_point() const { return min_errsum_ < 1e30; }
 
     /// Without a point to stand on, the iteration has nothing to hand on: the next one starts where this did.
-    void restore_inputs() const {
+    void restore_variables_at_entry() const {
         for (int k = 1; k <= n_; ++k) set_value(rows_[k].variable_name, entry_[k]);
     }
 
@@ -149,11 +149,11 @@ DesignOutcome calculate_Design_Point() {
 
     DesignIteration iteration;
     if (!iteration.ValidStartingPoint()) {
-        iteration.restore_inputs();
+        iteration.restore_variables_at_entry();
         return {.pass = {.error = Error::no_valid_start_point, .valid = false}};
     }
     const DesignOutcome outcome = iteration.run();
-    if (!iteration.found_a_point()) iteration.restore_inputs();
+    if (!iteration.found_a_point()) iteration.restore_variables_at_entry();
 
     for (int m = iteration.InLoopIndex() + 1; m <= max_compvals; ++m) calculate_composed_values(m);
     if (mode.Design) CPDefinitionsForOffDesign();

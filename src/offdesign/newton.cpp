@@ -88,7 +88,14 @@ private:
             if (const IterationRow* idle = Loops_ > 2 ? iterate_it() : nullptr) {
                 return {.valid = false, .error = explain_missing_influence(*idle)};
             }
-            const PointOutcome outcome = turn(Loops_ > 2 && !newton_.Jacobi, false);
+            PointOutcome outcome = turn(Loops_ > 2 && !newton_.Jacobi, false);
+            // The Jacobian's base point gave a complete pass, so a perturbation that cut the pass short, as a reheat
+            // that chokes does, crossed an edge close by: perturbed the other way, or less, the variable may stay
+            // within it. Each of these passes counts as a turn.
+            while (cut_short_ && newton_.Jacobi && Loops_ < auto_max_loops && newton_.perturb_column_again()) {
+                ++Loops_;
+                outcome = turn(false, false);
+            }
             if (outcome.converged || !outcome.valid) return outcome;
         }
         x_ = best_var_;
@@ -144,6 +151,7 @@ private:
         step_limits_.remember();
 
         // A pass that ended early has formed no errors to go on from.
+        cut_short_ = pass.valid && !pass.complete;
         if (!pass.valid || !pass.complete) return {.valid = false, .error = pass.error};
 
         double& limiter_error = error_[solver.N_it_err_od];
@@ -193,6 +201,7 @@ private:
     vektor& error_ = solver.It_error;
 
     int Loops_ = 1;
+    bool cut_short_ = false;  ///< the last pass ended early, though the iteration might have gone on from it
     int best_loop_ = 0;
     double min_errsum_ = 1e30;
     vektor best_var_ = x_;

@@ -34,6 +34,13 @@ bool is_solver_variable(const Input& input) {
                        [&input](const std::string& name) { return begins_with(key_of(name), key_of(input.i_name)); });
 }
 
+/// Where the way to a limiter's setting starts. The point at the design conditions is asked for no delivery pressure,
+/// and its setting then stands for none: the way to the pressure that the next point asks for starts from the one that
+/// it reached.
+double start_of(const TLimiter& limiter, int n, const TPointInput& converged) {
+    return !limiter.on && n == static_cast<int>(Limiter::P3_max) ? converged.P3 : limiter.setting;
+}
+
 void blend_inputs(const TPointInput& requested, const TPointInput& converged, double rel) {
     blend(catalogue.Basic_Data.inputs(), requested.BasicInput, converged.BasicInput, rel,
           [](const Input&) { return false; });
@@ -48,9 +55,10 @@ void blend_inputs(const TPointInput& requested, const TPointInput& converged, do
         iterations.design.rows[n].target_value = std::lerp(converged.itTarget[n], requested.itTarget[n], rel);
     }
     for (int n = 1; n <= number_of_limiters; ++n) {
-        const double from = converged.limiter[n].setting;
+        const TLimiter& from = converged.limiter[n];
         const TLimiter& to = requested.limiter[n];
-        limiters.SteadyStateLimiters[n].setting = to.on ? std::lerp(from, to.setting, rel) : from;
+        limiters.SteadyStateLimiters[n].setting =
+            to.on ? std::lerp(start_of(from, n, converged), to.setting, rel) : from.setting;
     }
 }
 
@@ -68,6 +76,7 @@ void savePointInput(TPointInput& snapshot) {
     snapshot.T3 = cycle.T3;
     snapshot.CD8 = cycle.CD8;
     snapshot.WH2Ol25 = cycle.WH2Ol25;
+    snapshot.P3 = cycle.P3;
 }
 
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel) {
@@ -75,7 +84,7 @@ void CreatePointInput(const TPointInput& requested, const TPointInput& converged
     carry_over(converged);
 }
 
-void restore_inputs(const TPointInput& requested, const TPointInput& converged) {
+void restore_requested_inputs(const TPointInput& requested, const TPointInput& converged) {
     blend_inputs(requested, converged, 1);
 }
 

@@ -20,6 +20,8 @@ struct TPointInput {
     double T3 = 0;
     double CD8 = 0;
     double WH2Ol25 = 0;
+    /// The delivery pressure that the point reached, in the user's units.
+    double P3 = 0;
 };
 
 /// The points that the off-design solver goes back to.
@@ -38,7 +40,7 @@ void savePointInput(TPointInput& snapshot);
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel);
 
 /// The requested inputs, with the solution of `converged` to start from. The results stay those of the last pass.
-void restore_inputs(const TPointInput& requested, const TPointInput& converged);
+void restore_requested_inputs(const TPointInput& requested, const TPointInput& converged);
 
 /// Gives the next pass what the passes of `snapshot` left for it to take over.
 void carry_over(const TPointInput& snapshot);

@@ -24,10 +24,11 @@ public:
         return optimising ? OptimizeAVariable() : CalculateThePoint();
     }
 
+    const TPointInput& requested() const { return requested_; }
     /// The inputs at the share `rel` of the way from the last converged point, with that point's solution as start.
     void approach(double rel) const { CreatePointInput(requested_, point_history.ConvergedPointInput, rel); }
     /// Leaves the results as the last attempt made them, and the inputs ready for the next point.
-    void give_up() const { restore_inputs(requested_, point_history.ConvergedPointInput); }
+    void give_up() const { restore_requested_inputs(requested_, point_history.ConvergedPointInput); }
 
 private:
     /// Each restart switches between quadratic and linear map interpolation.
@@ -126,6 +127,38 @@ PointOutcome solve_with_limiters(PointSearch& search, PowerSetting setting) {
     return outcome;
 }
 
+/// With `from_design_conditions_too`, a point that cannot be reached from the last converged one is sought once more
+/// from the solution at the design conditions that is kept, if there is one.
+PointOutcome solve_from_last_converged(bool from_design_conditions_too) {
+    const RestoreOnExit setting(limiters.max_power);
+    PointHistory& history = point_history;
+    TPointInput& converged = history.ConvergedPointInput;
+    // A point that failed left the results of its last attempt; this one takes over from the last converged one.
+    carry_over(converged);
+    // A step of the continuation that converged stands in for the last converged point while this point is sought.
+    // If the point fails even so, that step was part of the way to nowhere: the next point must not start there.
+    const TPointInput before = converged;
+    PointSearch search;
+    PointOutcome outcome = solve_with_limiters(search, setting.saved());
+    if (!outcome.solved() && outcome.error != Error::fault && from_design_conditions_too && history.ScaledDesignPoint) {
+        // The last converged point may lie where every way to this one leads astray: just within the reach of a
+        // reheat, or on the branch of another limiter. From the design conditions the point is sought as the first
+        // after prepare_OD would be.
+        converged = *history.ScaledDesignPoint;
+        take_design_inputs(converged, search.requested());
+        CreatePointInput(search.requested(), converged, 1);
+        PointSearch afresh;
+        outcome = solve_with_limiters(afresh, setting.saved());
+    }
+    if (outcome.solved()) {
+        savePointInput(converged);
+    } else {
+        converged = before;
+        search.give_up();
+    }
+    return outcome;
+}
+
 }  // namespace
 
 bool PointOutcome::solved() const {
@@ -139,22 +172,7 @@ void continue_from_present_inputs() {
 }
 
 PointOutcome calculate_off_design_point() {
-    const RestoreOnExit setting(limiters.max_power);
-    TPointInput& converged = point_history.ConvergedPointInput;
-    // A point that failed left the results of its last attempt; this one takes over from the last converged one.
-    carry_over(converged);
-    // A step of the continuation that converged stands in for the last converged point while this point is sought.
-    // If the point fails even so, that step was part of the way to nowhere: the next point must not start there.
-    const TPointInput before = converged;
-    PointSearch search;
-    const PointOutcome outcome = solve_with_limiters(search, setting.saved());
-    if (outcome.solved()) {
-        savePointInput(converged);
-    } else {
-        converged = before;
-        search.give_up();
-    }
-    return outcome;
+    return solve_from_last_converged(true);
 }
 
 PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
@@ -173,7 +191,8 @@ PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
         take_design_inputs(history.ConvergedPointInput, requested);
         CreatePointInput(requested, history.ConvergedPointInput, 1);
     }
-    const PointOutcome outcome = calculate_off_design_point();
+    // Each such point starts from the design conditions already.
+    const PointOutcome outcome = solve_from_last_converged(false);
     if (maps_just_scaled && outcome.solved()) history.ScaledDesignPoint = history.ConvergedPointInput;
     return outcome;
 }

@@ -28,11 +28,13 @@ struct NewtonState {
     vektor b_It_variable;  ///< the base point of the Jacobian
     vektor b_It_error;
     matrix It_Matrix;
-    double delta = 0;     ///< relative perturbation
-    int n_Jacobi = 0;     ///< the column under way
-    int n_try = 0;        ///< Newton steps since the last Jacobian
-    int n_of_Jacobi = 0;  ///< Jacobians begun
-    bool Jacobi = false;  ///< one is under way
+    double delta = 0;         ///< relative perturbation
+    double column_delta = 0;  ///< the perturbation of the column under way: `delta` unless it had to be perturbed again
+    int column_retries = 0;   ///< how often the column under way has been perturbed again
+    int n_Jacobi = 0;         ///< the column under way
+    int n_try = 0;            ///< Newton steps since the last Jacobian
+    int n_of_Jacobi = 0;      ///< Jacobians begun
+    bool Jacobi = false;      ///< one is under way
     bool JacobiIsComplete = false;
 
     /// Makes the present point the base and perturbs the first variable by `perturbation`.
@@ -40,6 +42,9 @@ struct NewtonState {
     /// Takes the column under way from the errors at the perturbed point and perturbs the next variable.
     /// After the last column it is back at the base point and gives true; `Jacobi` is the caller's to clear.
     bool take_column(int n, const vektor& It_error);
+    /// Perturbs the variable of the column under way once more, where the point it was perturbed to gave no errors:
+    /// the other way, then by a tenth either way. False once all of these have been tried.
+    bool perturb_column_again();
 };
 
 /// Takes the errors at `state.It_Variable` and leaves there the next point to evaluate. The caller judges

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/platform.h"
@@ -42,7 +43,8 @@ void NewtonState::begin_jacobian(int n, const vektor& It_error, double perturbat
     std::copy_n(It_Variable.begin(), n, b_It_variable.begin());
     std::copy_n(It_error.begin(), n, b_It_error.begin());
     ++n_of_Jacobi;
-    delta = perturbation;
+    delta = column_delta = perturbation;
+    column_retries = 0;
     Jacobi = true;
     n_Jacobi = 1;
     n_try = 0;
@@ -57,9 +59,19 @@ bool NewtonState::take_column(int n, const vektor& It_error) {
         std::copy_n(b_It_variable.begin(), n, It_Variable.begin());
         return true;
     }
-    It_Variable[n_Jacobi] /= 1 + delta;
+    It_Variable[n_Jacobi] /= 1 + column_delta;
+    column_delta = delta;
+    column_retries = 0;
     It_Variable[++n_Jacobi] *= 1 + delta;
     return false;
+}
+
+bool NewtonState::perturb_column_again() {
+    static constexpr std::array alternatives{-1.0, 0.1, -0.1};
+    if (column_retries >= static_cast<int>(alternatives.size())) return false;
+    column_delta = delta * alternatives[column_retries++];
+    It_Variable[n_Jacobi] = b_It_variable[n_Jacobi] * (1 + column_delta);
+    return true;
 }
 
 void iterate_it(int n, const vektor& It_error, double delta_factor, NewtonState& state) {

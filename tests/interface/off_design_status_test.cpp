@@ -1,6 +1,7 @@
 // The status of an off-design point is 0.0 for a solution of what was asked, and for nothing else.
 
 #include <limits>
+#include <vector>
 
 #include "interface/off_design_fixture.h"
 
@@ -245,6 +246,70 @@ TEST_F(OffDesign, ALimiterKeepsItsFormulaAfterAnotherDesignPoint) {
     const DesignPoint point = run(design_conditions);
     expect_matched(point, design);
     EXPECT_NEAR(point[ds::T4] - point[ds::T3], 700, 0.7);
+}
+
+/// The sample engine on the test bed of SetPar_DS, 70 kPa and 288 K, where the design HPC exit pressure is 1691 kPa.
+class OnTheTestBed : public OffDesign {
+protected:
+    void prepare_on_test_bed() {
+        ASSERT_EQ(init(), 0);
+        design = design_point(sample_engine);
+        ASSERT_EQ(design.status, 0);
+        prepare_OD();
+        ASSERT_EQ(off_design_result().status, 0);
+    }
+    Request pressure(double share) const { return {70, 288, 70, share * design[ds::P3]}; }
+};
+
+TEST_F(OnTheTestBed, ASpeedLimiterRefusesNoPointBelowIt) {
+    // The pressure governs at each of these points, some just below where 97 % HP spool speed would.
+    set("Limiter", {{"NH", 1}, {"NH setting", 97}});
+    const double shares[] = {0.6, 0.7, 0.8, 0.85};
+    prepare_on_test_bed();
+    std::vector<DesignPoint> in_turn;
+    for (const double share : shares) in_turn.push_back(run(pressure(share)));
+
+    for (std::size_t k = 0; k < std::size(shares); ++k) {
+        SCOPED_TRACE(shares[k]);
+        ASSERT_EQ(in_turn[k].status, 0);
+        EXPECT_NEAR(in_turn[k][ds::P3] / pressure(shares[k]).p3, 1, 0.001);
+        prepare_on_test_bed();
+        const DesignPoint alone = run(pressure(shares[k]));
+        ASSERT_EQ(alone.status, 0);
+        // Where the pressure governs, a point depends on the one before by the pressure's tolerance only.
+        expect_same(measurements_of(in_turn[k]), measurements_of(alone), 0.003);
+    }
+}
+
+TEST_F(OnTheTestBed, TheWayFromThePreparedPointStartsAtThePressureItReached) {
+    // The prepared point is asked for no pressure. Steps towards the request from 0 kPa would aim at a half, a third
+    // and a quarter of it, further from it than the prepared point is.
+    set("Limiter", {{"T41", 1}, {"T41 setting", 1590}});
+    prepare_on_test_bed();
+    const DesignPoint point = run(pressure(1.02));
+    ASSERT_EQ(point.status, 0);
+    EXPECT_NEAR(point[ds::P3] / pressure(1.02).p3, 1, 0.001);
+    EXPECT_LT(point[ds::T41], 1590 * 1.001);
+}
+
+TEST_F(OffDesign, AReheatAtTheEdgeOfItsReachHarmsNoPointAfterIt) {
+    // With its exit at 1800 K the reheat chokes below about 0.62 of the design HPC exit pressure.
+    set_inputs({{"SReheat", 3}, {"Z_T7", 1800}});
+    const auto at = [this](double share) { return Request{design[ds::P2], 288.15, 101.325, share * design_p3}; };
+
+    // Just within its reach the jet pipe is nearly choked, and a perturbation of a Jacobian may choke it.
+    prepare();
+    EXPECT_EQ(run(at(0.619)).status, 0);
+
+    const double later[] = {0.937, 0.792, 0.843, 0.622, 1, 0.7};
+    for (const double share : later) {
+        prepare();
+        ASSERT_EQ(run(at(share)).status, 0) << "alone at " << share;
+    }
+    prepare();
+    ASSERT_EQ(run(at(0.668)).status, 0);
+    ASSERT_EQ(run(at(0.619)).status, 0);
+    for (const double share : later) EXPECT_EQ(run(at(share)).status, 0) << share;
 }
 
 }  // namespace

@@ -245,5 +245,19 @@ TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
     EXPECT_EQ(design_only->i_value, changed);
 }
 
+TEST_F(OffDesignSolver, AJacobianColumnBeyondTheReheatsReachIsMeasuredTheOtherWay) {
+    // With its exit at 1800 K the reheat chokes below about 0.62 of the design HPC exit pressure.
+    set("Input", {{"SReheat", 3}, {"Z_T7", 1800}});
+    ASSERT_TRUE(prepare());
+    for (const double share : {0.668, 0.619, 0.937, 0.792, 0.843, 0.622}) run_to(share);
+    ASSERT_TRUE(mode.Converged);
+    ASSERT_GT(cycle.XM7, 0.9);
+
+    // From a jet pipe this close to choking, a perturbation of a Jacobian chokes it, though the point aimed at is
+    // well within reach.
+    limiters[Limiter::P3_max].setting = design.P3;
+    EXPECT_TRUE(calculatePoint(1).solved());
+}
+
 }  // namespace
 }  // namespace zuv::test
