@@ -20,13 +20,17 @@ need() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures and builds a preset, and says nothing unless that fails. Further arguments go to the build.
+# Configures and builds a preset, and shows the build's progress on stderr; the configuration says nothing unless it
+# fails. The build compiles on every core unless CMAKE_BUILD_PARALLEL_LEVEL holds it to fewer. Further arguments go
+# to the build.
 build() {
-    local preset=$1 log
+    local preset=$1 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} log
     shift
     need g++ cmake ninja-build
-    if ! log=$(cmake --preset "$preset" 2>&1 && cmake --build "build/$preset" "$@" 2>&1); then
+    echo "Building build/$preset, $jobs files at a time" >&2
+    if ! log=$(cmake --preset "$preset" 2>&1); then
         echo "$log" >&2
         return 1
     fi
+    cmake --build "build/$preset" --parallel "$jobs" "$@" >&2
 }
