@@ -43,23 +43,25 @@ TEST_F(OffDesignTask, AStepTowardsAPointMovesWhatThePointAsksForAndNothingElse) 
     ASSERT_TRUE(prepare());
     ASSERT_EQ(catalogue.option_data[1].switch_value, 2);  // the test bed, whose inlet the host gives
     const double T41 = limiters[Limiter::T41_max].setting;
-    option& reheat = catalogue.option_data[get_switch_data("SReheat ").i];
+    const std::span<Input> test_bed = catalogue.option_inputs(1);
+    const int reheat_switch = get_switch_data("SReheat ").i;
+    option& reheat = catalogue.option_data[reheat_switch];
     ASSERT_EQ(reheat.switch_value, 1);
-    reheat.switch_value = 2;
-    Input& reheat_temperature = by_key(catalogue.option_inputs(get_switch_data("SReheat ").i), "ZT7     ");
-    reheat.switch_value = 1;
+    Input& reheat_temperature = by_key(catalogue.i_data[reheat_switch][2].inputs(), "ZT7     ");
     const auto limiter = [](Limiter which) {
-        return std::function<double&()>{
-            [which]() -> double& { return limiters.SteadyStateLimiters[static_cast<int>(which)].setting; }};
+        return std::function<double&()>{[which]() -> double& { return limiters[which].setting; }};
     };
     const auto input = [](Input& each) {
         return std::function<double&()>{[&each]() -> double& { return each.i_value; }};
     };
+    const auto target = [](int row) {
+        return std::function<double&()>{[row]() -> double& { return iterations.design.rows[row].target_value; }};
+    };
     const Moved inputs[] = {
-        {"test bed inlet temperature", input(by_key(catalogue.option_inputs(1), "ZT1     ")), 288.15, 250, Step::moves},
-        {"test bed inlet pressure", input(by_key(catalogue.option_inputs(1), "ZP1     ")), 101.325, 45, Step::moves},
-        {"test bed ambient pressure", input(by_key(catalogue.option_inputs(1), "ZPamb   ")), 101.325, 30, Step::moves},
-        {"test bed humidity", input(by_key(catalogue.option_inputs(1), "ZhumidTB")), 0, 60, Step::moves},
+        {"test bed inlet temperature", input(by_key(test_bed, "ZT1     ")), 288.15, 250, Step::moves},
+        {"test bed inlet pressure", input(by_key(test_bed, "ZP1     ")), 101.325, 45, Step::moves},
+        {"test bed ambient pressure", input(by_key(test_bed, "ZPamb   ")), 101.325, 30, Step::moves},
+        {"test bed humidity", input(by_key(test_bed, "ZhumidTB")), 0, 60, Step::moves},
         {"a basic input", input(by_key(catalogue.Basic_Data.inputs(), "PWX     ")), 60, 100, Step::moves},
         {"a point input", input(by_key(catalogue.od_data[od_group::operating_point].inputs(), "d_A8    ")), 0, 8,
          Step::moves},
@@ -70,9 +72,8 @@ TEST_F(OffDesignTask, AStepTowardsAPointMovesWhatThePointAsksForAndNothingElse) 
         {"the HPC exit pressure limit", limiter(Limiter::P3_max), 2000, 1000, Step::moves},
         {"a limit that the point switches off", limiter(Limiter::T41_max), T41, T41 + 100,
          Step::keeps_the_converged_value},
-        {"a target of the design iteration",
-         std::function<double&()>{[]() -> double& { return iterations.design.rows[1].target_value; }}, 1, 3,
-         Step::moves},
+        {"the target of the first row of the design iteration", target(1), 1, 3, Step::moves},
+        {"the target of the second row", target(2), 5, 7, Step::moves},
         {"an input of a switch that the point moves", input(reheat_temperature), 1700, 1800, Step::leaves_it},
     };
     limiters[Limiter::P3_max].on = true;
