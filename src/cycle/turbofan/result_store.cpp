@@ -1,3 +1,4 @@
+#include <array>
 #include <initializer_list>
 
 #include "cycle/ZUV_Compressors.h"
@@ -148,7 +149,39 @@ void store_map_points() {
           {c.W25RSTD, c.P3q25, booster ? c.W02RSTD : c.W2RSTD, c.P21q2, booster ? c.W12RSTD : c.W2RSTD, c.P13q2});
 }
 
+/// What a host reads of a pass besides the catalogue.
+struct ReadableResults {
+    PassState state;
+    CycleResults results;
+    std::array<std::array<double, NumberOfStationItems>, MaxNumberOfStations> stations{};
+};
+
+/// Static, since a pass allocates nothing.
+ReadableResults last_complete_pass;
+
 }  // namespace
+
+void keep_results() {
+    last_complete_pass.state = cycle;
+    last_complete_pass.results = cycle;
+    for (int s = 1; s <= MaxNumberOfStations; ++s) {
+        for (int n = 1; n <= NumberOfStationItems; ++n)
+            last_complete_pass.stations[s - 1][n - 1] = Station[s].property(n);
+    }
+}
+
+void restore_results() {
+    static_cast<PassState&>(cycle) = last_complete_pass.state;
+    static_cast<CycleResults&>(cycle) = last_complete_pass.results;
+    for (int s = 1; s <= MaxNumberOfStations; ++s) {
+        for (int n = 1; n <= NumberOfStationItems; ++n)
+            Station[s].property(n) = last_complete_pass.stations[s - 1][n - 1];
+    }
+}
+
+void forget_results() {
+    start_afresh(last_complete_pass);
+}
 
 void store_output() {
     convert_results();
