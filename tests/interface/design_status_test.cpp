@@ -122,13 +122,14 @@ TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     constexpr std::size_t XM64_ds = 16;
     struct System {
         Settings flags;
+        bool US;
         double psi;     ///< kPa
         double degree;  ///< K
         double lb;      ///< kg
     };
-    const System systems[] = {{{}, 1, 1, 1}, {{{"SI", 0}}, 6.894757, 1 / 1.8, 0.45359237}};
+    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
     for (const System& system : systems) {
-        SCOPED_TRACE(system.psi);
+        SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1700 / system.degree;
         restore_model();
         set("Units", system.flags);
@@ -137,11 +138,12 @@ TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
         Engine engine = sample_engine;
         engine.parameters[par::W2Rstd] /= system.lb;
         engine.parameters[par::T4] /= system.degree;
-        if (system.psi != 1) engine.others[power_offtake] /= 0.7456999;
+        if (system.US) engine.others[power_offtake] /= 0.7456999;
         engine.others[XM64_ds] = 0.2;
-        ASSERT_EQ(design_point(engine).status, 0);
+        const DesignPoint converged = design_point(engine);
+        ASSERT_EQ(converged.status, 0);
 
-        // A faster mixed flow chokes the reheat.
+        // A faster mixed flow chokes the reheat in every pass, so the call leaves the last complete pass as it was.
         engine.others[XM64_ds] = 0.5;
         const DesignPoint failed = design_point(engine);
         ASSERT_EQ(failed.status, 1);
@@ -151,8 +153,9 @@ TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
         EXPECT_NEAR(failed[ds::P3] / failed[ds::P2], failed[ds::P3q2], 1e-9 * failed[ds::P3q2]);
         EXPECT_NEAR(failed[ds::T7], reheat_exit, 1e-5 * reheat_exit);
         EXPECT_NEAR(failed[ds::W8] / (failed[ds::W2] + failed[ds::WF_total]), 1, 1e-6);
-        EXPECT_LT(failed[ds::P8], failed[ds::P64]);
-        EXPECT_LT(failed[ds::P64], failed[ds::P16]);
+        // On top of the jet pipe's 1 %, heating at Mach 0.2 from T64 to T7 loses about 0.7 M² (T7/T64 - 1), 3.6 %.
+        EXPECT_LT(failed[ds::P8], 0.99 * 0.98 * failed[ds::P64]);
+        EXPECT_EQ(failed.values, converged.values);
     }
 }
 

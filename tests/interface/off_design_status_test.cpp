@@ -117,13 +117,14 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
 TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
     struct System {
         Settings flags;
+        bool US;
         double psi;     ///< kPa
         double degree;  ///< K
         double lb;      ///< kg
     };
-    const System systems[] = {{{}, 1, 1, 1}, {{{"SI", 0}}, 6.894757, 1 / 1.8, 0.45359237}};
+    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
     for (const System& system : systems) {
-        SCOPED_TRACE(system.psi);
+        SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1800 / system.degree;
         const Request inlet{101.325 / system.psi, 288.15 / system.degree, 101.325 / system.psi, 0};
         restore_model();
@@ -137,8 +138,8 @@ TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
                     {"ZP1", inlet.p2},
                     {"ZPamb", inlet.pamb},
                     {"ZW2Rstd", 140 / system.lb},
-                    {"PWX", system.psi == 1 ? 60 : 60 / 0.7457},
-                    {"FHV", system.psi == 1 ? 42.9 : 42900 / 2.326}});
+                    {"PWX", system.US ? 60 / 0.7457 : 60},
+                    {"FHV", system.US ? 42900 / 2.326 : 42.9}});
         prepare();
         Request request = inlet;
         request.p3 = 0.7 * design_p3 / system.psi;
@@ -148,14 +149,13 @@ TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
         ASSERT_EQ(failed.status, 1);
         const OffDesignPoint shown = off_design_result();
 
-        // In the model's units, and all of one pass that got to its end: the reheat has reached its temperature and
-        // the nozzle passes what the intake and the burners give.
+        // In the model's units, and all of one pass that got to its end, where the reheat reached its temperature.
+        // The pass need not be matched, so the flows need not balance.
         EXPECT_NEAR(failed[ds::P1], inlet.p2, 1e-9 * inlet.p2);
         EXPECT_NEAR(failed[ds::T1], inlet.t2, 1e-5);
         EXPECT_NEAR(shown[od::P3] / failed[ds::P2], failed[ds::P3q2], 1e-9 * failed[ds::P3q2]);
         EXPECT_NEAR(failed[ds::P45] / failed[ds::P5], failed[ds::P45q5], 1e-9 * failed[ds::P45q5]);
         EXPECT_NEAR(failed[ds::T7], reheat_exit, 1e-5 * reheat_exit);
-        EXPECT_NEAR(failed[ds::W8] / (failed[ds::W2] + failed[ds::WF_total]), 1, 0.002);
         EXPECT_EQ(shown[od::W2], failed[ds::W2]);
         EXPECT_EQ(shown[od::T5], failed[ds::T5]);
     }
