@@ -25,7 +25,7 @@ void store_design_parameters(const DesignParameters& parameters);
 using DesignResults = std::array<double, 92>;
 using OffDesignResults = std::array<double, 15>;
 
-/// Of the last pass, in the user's units.
+/// Of the last pass that reached its end, in the user's units.
 DesignResults design_results(double FN);
 OffDesignResults off_design_results();
 

@@ -26,6 +26,7 @@ void TTitleMenu::FormCreate() {
     clear_model();
     clear_formulas();
     clear_components();
+    forget_results();
     clear_gas_tables();
     start_afresh(point_history);
     random_numbers = {};

@@ -60,6 +60,32 @@ TEST_F(DesignErrors, AFaultInTheOutputSpoilsThePass) {
     EXPECT_FALSE(pass.valid);
 }
 
+TEST_F(DesignErrors, APassThatStopsLeavesTheLastCompletePassToBeRead) {
+    std::string text = with_setting(sample_file("cycle design.CYM"), "DS Composed Values", {"cp_va16", "hpc=St3_T"});
+    for (const Setting& setting : Settings{{"SReheat", 2}, {"ZT7", 1500}, {"XM64_ds", 0.2}}) {
+        text = with_setting(text, "Input", setting);
+    }
+    open(text);
+    ASSERT_TRUE(CalculateCycle(16).complete);
+    const CycleState complete = cycle;
+    const TStation hpc_exit = station(Plane::St3);
+    const double formula = TheResult("hpc");
+    ASSERT_NEAR(formula, cycle.T3, 1e-9);
+
+    // The reheat cannot reach 2900 K, so the pass stops there.
+    set_value("ZT7", 2900);
+    const PassOutcome stopped = CalculateCycle(16);
+    ASSERT_FALSE(stopped.complete);
+    for (const double CycleState::*result : std::initializer_list<double CycleState::*>{
+             &CycleState::P2, &CycleState::P3, &CycleState::P3q2, &CycleState::P64, &CycleState::T7, &CycleState::P8,
+             &CycleState::W8, &CycleState::WFRH, &CycleState::WF_total, &CycleState::FN, &CycleState::SFC}) {
+        EXPECT_EQ(cycle.*result, complete.*result);
+    }
+    EXPECT_EQ(station(Plane::St3).P, hpc_exit.P);
+    EXPECT_EQ(station(Plane::St3).rho, hpc_exit.rho);
+    EXPECT_EQ(TheResult("hpc"), formula);
+}
+
 class DesignIteration : public SampleCycle {
 protected:
     /// Iterates the sample engine with one row of its own.

@@ -157,6 +157,48 @@ TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
     EXPECT_EQ(design_point(engine).status, 0);
 }
 
+TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
+    constexpr std::size_t power_offtake = 7;
+    constexpr std::size_t XM64_ds = 16;
+    struct System {
+        Settings flags;
+        bool US;
+        double psi;     ///< kPa
+        double degree;  ///< K
+        double lb;      ///< kg
+    };
+    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
+    for (const System& system : systems) {
+        SCOPED_TRACE(system.US ? "US" : "SI");
+        const double reheat_exit = 1700 / system.degree;
+        restore_model();
+        set("Units", system.flags);
+        set_inputs({{"SReheat", 2}, {"ZT7", reheat_exit}});
+        ASSERT_EQ(init(), 0);
+        Engine engine = sample_engine;
+        engine.parameters[par::W2Rstd] /= system.lb;
+        engine.parameters[par::T4] /= system.degree;
+        if (system.US) engine.others[power_offtake] /= 0.7456999;
+        engine.others[XM64_ds] = 0.2;
+        const DesignPoint converged = design_point(engine);
+        ASSERT_EQ(converged.status, 0);
+
+        // A faster mixed flow chokes the reheat in every pass, so the call leaves the last complete pass as it was.
+        engine.others[XM64_ds] = 0.5;
+        const DesignPoint failed = design_point(engine);
+        ASSERT_EQ(failed.status, 1);
+        // SetPar_DS puts the test bed at 70 kPa, and the intake loses 1 %.
+        EXPECT_NEAR(failed[ds::P1], 70 / system.psi, 1e-9);
+        EXPECT_NEAR(failed[ds::P2], 0.99 * failed[ds::P1], 1e-9);
+        EXPECT_NEAR(failed[ds::P3] / failed[ds::P2], failed[ds::P3q2], 1e-9 * failed[ds::P3q2]);
+        EXPECT_NEAR(failed[ds::T7], reheat_exit, 1e-5 * reheat_exit);
+        EXPECT_NEAR(failed[ds::W8] / (failed[ds::W2] + failed[ds::WF_total]), 1, 1e-6);
+        // On top of the jet pipe's 1 %, heating at Mach 0.2 from T64 to T7 loses about 0.7 M² (T7/T64 - 1), 3.6 %.
+        EXPECT_LT(failed[ds::P8], 0.99 * 0.98 * failed[ds::P64]);
+        EXPECT_EQ(failed.values, converged.values);
+    }
+}
+
 TEST_F(DesignStatus, AMeasuredValueOutOfReachFails) {
     ASSERT_EQ(init(), 0);
     EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 500)).status, 1);

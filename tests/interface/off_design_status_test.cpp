@@ -115,6 +115,53 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
     }
 }
 
+TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
+    struct System {
+        Settings flags;
+        bool US;
+        double psi;     ///< kPa
+        double degree;  ///< K
+        double lb;      ///< kg
+    };
+    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
+    for (const System& system : systems) {
+        SCOPED_TRACE(system.US ? "US" : "SI");
+        const double reheat_exit = 1800 / system.degree;
+        const Request inlet{101.325 / system.psi, 288.15 / system.degree, 101.325 / system.psi, 0};
+        restore_model();
+        set("Units", system.flags);
+        // Below about 0.62 of the design HPC exit pressure this reheat chokes, and every attempt of a point there ends
+        // in a pass that stops in the reheat.
+        set_inputs({{"SReheat", 3},
+                    {"Z_T7", reheat_exit},
+                    {"ZT1", inlet.t2},
+                    {"T4_des", 1620 / system.degree},
+                    {"ZP1", inlet.p2},
+                    {"ZPamb", inlet.pamb},
+                    {"ZW2Rstd", 140 / system.lb},
+                    {"PWX", system.US ? 60 / 0.7457 : 60},
+                    {"FHV", system.US ? 42900 / 2.326 : 42.9}});
+        prepare();
+        Request request = inlet;
+        request.p3 = 0.7 * design_p3 / system.psi;
+        ASSERT_EQ(run(request).status, 0);
+        request.p3 = 0.3 * design_p3 / system.psi;
+        const DesignPoint failed = run(request);
+        ASSERT_EQ(failed.status, 1);
+        const OffDesignPoint shown = off_design_result();
+
+        // In the model's units, and all of one pass that got to its end, where the reheat reached its temperature.
+        // The pass need not be matched, so the flows need not balance.
+        EXPECT_NEAR(failed[ds::P1], inlet.p2, 1e-9 * inlet.p2);
+        EXPECT_NEAR(failed[ds::T1], inlet.t2, 1e-5);
+        EXPECT_NEAR(shown[od::P3] / failed[ds::P2], failed[ds::P3q2], 1e-9 * failed[ds::P3q2]);
+        EXPECT_NEAR(failed[ds::P45] / failed[ds::P5], failed[ds::P45q5], 1e-9 * failed[ds::P45q5]);
+        EXPECT_NEAR(failed[ds::T7], reheat_exit, 1e-5 * reheat_exit);
+        EXPECT_EQ(shown[od::W2], failed[ds::W2]);
+        EXPECT_EQ(shown[od::T5], failed[ds::T5]);
+    }
+}
+
 TEST_F(OffDesign, AMinimumLimiterCanSolveWhatTheFreeRunCannot) {
     // The row cannot slow the HP spool enough for so little thrust; the engine must not run below 80 % anyway.
     set_row("Given Relative HP Spool Speed", 0.75, 1.1, "Net Thrust", 10);

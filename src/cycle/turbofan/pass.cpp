@@ -84,9 +84,7 @@ bool clear_faults() {
     return true;
 }
 
-}  // namespace
-
-PassOutcome Mixed_Turbofan() {
+PassOutcome run_sections() {
     ClearResults();
     const std::span<TStation> stations = Station.first(catalogue.NumberOfStations);
     for (TStation& each : stations) each.ConvertToSIUnits();
@@ -104,7 +102,19 @@ PassOutcome Mixed_Turbofan() {
 
     const bool fault = clear_faults() || (pass.complete && !stations_are_finite());
     if (fault) pass.fail();
-    if (pass.complete || fault) store_output();
+    if (pass.complete) store_output();
+    return pass;
+}
+
+}  // namespace
+
+PassOutcome Mixed_Turbofan() {
+    const PassOutcome pass = run_sections();
+    if (pass.complete) {
+        keep_results();
+    } else {
+        restore_results();
+    }
     return pass;
 }
 

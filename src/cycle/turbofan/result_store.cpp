@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "cycle/ZUV_Compressors.h"
@@ -148,7 +150,41 @@ void store_map_points() {
           {c.W25RSTD, c.P3q25, booster ? c.W02RSTD : c.W2RSTD, c.P21q2, booster ? c.W12RSTD : c.W2RSTD, c.P13q2});
 }
 
+/// What hosts, formulas and limiters read of a pass besides the catalogue, which only a complete pass writes.
+struct ReadableResults {
+    PassState state;
+    CycleResults results;
+    std::array<std::array<double, NumberOfStationItems>, MaxNumberOfStations> stations{};
+};
+
+/// Static, since a pass allocates nothing.
+ReadableResults last_complete_pass;
+
+double& kept_property(int station, int n) {
+    return last_complete_pass.stations[static_cast<std::size_t>(station - 1)][static_cast<std::size_t>(n - 1)];
+}
+
 }  // namespace
+
+void keep_results() {
+    last_complete_pass.state = cycle;
+    last_complete_pass.results = cycle;
+    for (int s = 1; s <= MaxNumberOfStations; ++s) {
+        for (int n = 1; n <= NumberOfStationItems; ++n) kept_property(s, n) = Station[s].property(n);
+    }
+}
+
+void restore_results() {
+    static_cast<PassState&>(cycle) = last_complete_pass.state;
+    static_cast<CycleResults&>(cycle) = last_complete_pass.results;
+    for (int s = 1; s <= MaxNumberOfStations; ++s) {
+        for (int n = 1; n <= NumberOfStationItems; ++n) Station[s].property(n) = kept_property(s, n);
+    }
+}
+
+void forget_results() {
+    start_afresh(last_complete_pass);
+}
 
 void store_output() {
     convert_results();
