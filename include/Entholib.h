@@ -204,8 +204,9 @@ ENTHOLIB_API void ENTHOLIB_CALL convergent_nozzle(double Hin, double Tin, double
 /* A convergent-divergent nozzle with throat 8 and exit 9; 81 and 82 lie before and behind a shock inside it, and are
  * zero without one. A8 is written with Design and read without. P8Required is the total pressure that passes W8.
  * indicator: 11 unchoked, 21 sonic throat and subsonic exit, 22 shock inside, 23 over-expanded, 24 fully expanded,
- * 25 under-expanded. T8 below 200 K counts as 200 K. A supersonic jet is expanded to 180 K at the coldest, or to half
- * the static temperature of its sonic throat where that is lower, so that area ratios up to 3 are reached at any T8. */
+ * 25 under-expanded; 0 no exit found, which is then NaN, as P9 is. T8 below 200 K counts as 200 K. A supersonic exit is
+ * found wherever it is warmer than 1 K, down to which the gas tables go on in a straight line: up to an area ratio of
+ * 1.5e5 from 200 K. A subsonic exit needs Mach 0.007, which area ratios up to 80 allow. */
 ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, double T8, double P8, double far8,
                                               double war8, double A9qA8, double pamb, double* P8Required,
                                               double* TsSonic, double* A8, double* Ps8, double* Ts8, double* V8,

@@ -29,7 +29,7 @@ template <Property property>
 inline Place locate(double t) {
     const TemperatureGrid& grid = gas_tables.grid;
     constexpr double last_bucket = TemperatureGrid::buckets - 1;
-    t = at_least(t, 1);
+    t = at_least(t, T_lowest_read);
     // With the constant first, std::min turns a NaN into the last bucket; the weight still carries it.
     const int bucket = static_cast<int>(std::min(last_bucket, t / TemperatureGrid::bucket_width));
     const int row = row_from(grid.rows_below[static_cast<std::size_t>(bucket)] + 1, t);
