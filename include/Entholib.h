@@ -110,7 +110,8 @@ ENTHOLIB_API void ENTHOLIB_CALL CombustionChamber(double FHV, double FHVnom, dou
                                                   EntholibFlag StandardFuel, EntholibFlag far_given, double* Tout,
                                                   double* FuelGasRatio, int32_t* ErrorCode);
 /* As CombustionChamber for a gas that already holds FARin, which FuelGasRatioOut includes. ErrorCode 30 takes the
- * place of 29. */
+ * place of 29. The gas is burnt as air that FARin would bring to Tin; where that air would be colder than the tables'
+ * coldest inlet, their exit temperatures go on below it in a straight line. */
 ENTHOLIB_API void ENTHOLIB_CALL AfterBurner(double FHV, double FHVnom, double Tin, double FARin, double war, double P,
                                             double SFR, double WFR, double TSteamB, EntholibFlag Design,
                                             EntholibFlag StandardFuel, EntholibFlag far_given, double* FuelGasRatioOut,
