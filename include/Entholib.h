@@ -84,10 +84,11 @@ ENTHOLIB_API double ENTHOLIB_CALL PartialP(double p, double war);
 /* Saturation pressure of the vapour in air of the pressure p, Pa, from 273 to 323 K. */
 ENTHOLIB_API double ENTHOLIB_CALL SaturatedWaterPressure(double p, double t);
 /* Temperature drop, K, of air that takes up dwar kg of water per kg of dry air. The water comes at tH2O and
- * evaporates at the vapour pressure pH2O. */
+ * evaporates at the vapour pressure pH2O. NaN where the air would end below 200 K; 0 where the water warms it. */
 ENTHOLIB_API double ENTHOLIB_CALL dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double warin,
                                                 double dwar);
-/* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. */
+/* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. Both results are NaN where
+ * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. */
 ENTHOLIB_API void ENTHOLIB_CALL Fogging(double T1, double P1, double war0, double humid, double TH2OInj, double* T2,
                                         double* war2);
 
@@ -219,7 +220,7 @@ ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, do
 ENTHOLIB_API void ENTHOLIB_CALL shock(double T, double Ts1, double P1, double Ps1, double V1, double fuel_air,
                                       double war, double* P2, double* Ps2, double* Ts2, double* V2, double* XM2);
 /* Heats a flow to T7 in a duct of the constant area A6. When the duct chokes, XM7 is 1 and T7 is lowered to the
- * temperature at which it does. */
+ * temperature at which it does. An inlet above Mach 1 gives NaN. */
 ENTHOLIB_API void ENTHOLIB_CALL rayleigh(double W6, double XM6, double P6, double T6, double far6, double war6,
                                          double W7, double far7, double* A6, double* T7, double* P7, double* XM7);
 /* The total pressure, Pa, that drives W through A against Pamb. */

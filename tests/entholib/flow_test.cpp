@@ -246,6 +246,20 @@ TEST_F(Flow, HeatAdditionFollowsTheRayleighLine) {
     EXPECT_NEAR(T7, 220 / 0.52903, 2);
 }
 
+TEST_F(Flow, AHeatedDuctTakesNoSupersonicInlet) {
+    double A6 = 0, T7 = 0, P7 = 0, XM7 = 0;
+    for (const double XM6 : {1.2, 2.0, 3.0}) {
+        T7 = 1200;
+        rayleigh(10, XM6, 1e5, 800, 0, 0, 10, 0, &A6, &T7, &P7, &XM7);
+        EXPECT_TRUE(std::isnan(A6) && std::isnan(T7) && std::isnan(P7) && std::isnan(XM7)) << XM6;
+    }
+    // A sonic inlet chokes at once.
+    T7 = 1200;
+    rayleigh(10, 1, 1e5, 800, 0, 0, 10, 0, &A6, &T7, &P7, &XM7);
+    EXPECT_EQ(XM7, 1);
+    EXPECT_NEAR(T7, 800, 1);
+}
+
 TEST_F(Flow, AChokedDuctEndsInTheSonicStateOfItsInletsMassAndImpulse) {
     // The heat decides only that the exit is sonic; how hot it is follows from the sonic state that keeps the mass
     // flow and the impulse, with the total enthalpy of the T7 returned.
