@@ -130,15 +130,17 @@ double t_from_h(double h, Gas gas) {
 }
 
 double t_from_phi(double phi, Gas gas) {
-    constexpr double dt = 5;
     double t = limited(std::exp((phi + 21.91) / 3.846), 200, 2300);
     for (int pass = 0; pass < max_inversion_passes; ++pass) {
         const double missing = phi - phig(t, gas);
         if (std::abs(missing) <= 1e-6) break;
         if (!std::isfinite(missing)) return not_a_number;
+        // The entropy function falls steeply towards 0 K: below 50 K the difference is taken over a tenth of t,
+        // and a step goes half the way to zero at most.
+        const double dt = at_most(5, 0.1 * t);
         const double change = (phi - phig(t + dt, gas)) - missing;
         // Where the table is flat, as it is below 1 K, only the direction is known.
-        t += change == 0 ? std::copysign(dt, missing) : -dt * missing / change;
+        t = at_least(t + (change == 0 ? std::copysign(dt, missing) : -dt * missing / change), t / 2);
     }
     return t;
 }

@@ -213,6 +213,15 @@ TEST_F(Flow, AConDiExitBeyondTheTablesIsNoNumber) {
     }
 }
 
+TEST_F(Flow, TheTemperatureOfAColdExitIsFoundAgainFromItsEnthalpyAndEntropyFunction) {
+    for (const double far : {0.0, 0.05}) {
+        for (const double T : {2.0, 5.0, 20.0, 49.0, 150.0, 5000.0}) {
+            EXPECT_NEAR(t_from_h(hg(T, far, 0), far, 0), T, 1e-3 * T) << far << " " << T;
+            EXPECT_NEAR(t_from_phi(phig(T, far, 0), far, 0), T, 1e-3 * T) << far << " " << T;
+        }
+    }
+}
+
 TEST_F(Flow, AShockFindsItsPlaceAtEveryBackPressure) {
     for (double pamb = 1.74e5; pamb < 2.7e5; pamb += 500) {
         const ConDi n = con_di(pamb);
