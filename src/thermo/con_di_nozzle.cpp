@@ -77,7 +77,7 @@ private:
         throat.XM = 1;
         throat.Ps = flow_.pressure_to_pass(W8_, result_.A8, throat);
         result_.TsSonic = throat.Ts;
-        // Half the throat's temperature takes every jet to an area ratio of about 3.
+        // Half the throat's temperature takes every jet to an area ratio of about 3; a wider exit widens the search.
         coldest_ = at_most(coldest_jet, 0.5 * throat.Ts);
         result_.P8Required = result_.P8Choked = throat.Ps * critical_ratio;
     }
