@@ -84,10 +84,11 @@ ENTHOLIB_API double ENTHOLIB_CALL PartialP(double p, double war);
 /* Saturation pressure of the vapour in air of the pressure p, Pa, from 273 to 323 K. */
 ENTHOLIB_API double ENTHOLIB_CALL SaturatedWaterPressure(double p, double t);
 /* Temperature drop, K, of air that takes up dwar kg of water per kg of dry air. The water comes at tH2O and
- * evaporates at the vapour pressure pH2O. */
+ * evaporates at the vapour pressure pH2O. NaN where the air would end below 200 K; 0 where the water warms it. */
 ENTHOLIB_API double ENTHOLIB_CALL dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double warin,
                                                 double dwar);
-/* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. */
+/* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. Both results are NaN where
+ * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. */
 ENTHOLIB_API void ENTHOLIB_CALL Fogging(double T1, double P1, double war0, double humid, double TH2OInj, double* T2,
                                         double* war2);
 
@@ -110,7 +111,8 @@ ENTHOLIB_API void ENTHOLIB_CALL CombustionChamber(double FHV, double FHVnom, dou
                                                   EntholibFlag StandardFuel, EntholibFlag far_given, double* Tout,
                                                   double* FuelGasRatio, int32_t* ErrorCode);
 /* As CombustionChamber for a gas that already holds FARin, which FuelGasRatioOut includes. ErrorCode 30 takes the
- * place of 29. */
+ * place of 29. The gas is burnt as air that FARin would bring to Tin; where that air would be colder than the tables'
+ * coldest inlet, their exit temperatures go on below it in a straight line. */
 ENTHOLIB_API void ENTHOLIB_CALL AfterBurner(double FHV, double FHVnom, double Tin, double FARin, double war, double P,
                                             double SFR, double WFR, double TSteamB, EntholibFlag Design,
                                             EntholibFlag StandardFuel, EntholibFlag far_given, double* FuelGasRatioOut,
@@ -204,8 +206,9 @@ ENTHOLIB_API void ENTHOLIB_CALL convergent_nozzle(double Hin, double Tin, double
 /* A convergent-divergent nozzle with throat 8 and exit 9; 81 and 82 lie before and behind a shock inside it, and are
  * zero without one. A8 is written with Design and read without. P8Required is the total pressure that passes W8.
  * indicator: 11 unchoked, 21 sonic throat and subsonic exit, 22 shock inside, 23 over-expanded, 24 fully expanded,
- * 25 under-expanded. T8 below 200 K counts as 200 K. A supersonic jet is expanded to 180 K at the coldest, or to half
- * the static temperature of its sonic throat where that is lower, so that area ratios up to 3 are reached at any T8. */
+ * 25 under-expanded; 0 no exit found, which is then NaN, as P9 is. T8 below 200 K counts as 200 K. A supersonic exit is
+ * found wherever it is warmer than 1 K, down to which the gas tables go on in a straight line: up to an area ratio of
+ * 1.5e5 from 200 K. A subsonic exit is found down to Mach 0.007: in area ratios up to 80, and above P8/pamb 1.00004. */
 ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, double T8, double P8, double far8,
                                               double war8, double A9qA8, double pamb, double* P8Required,
                                               double* TsSonic, double* A8, double* Ps8, double* Ts8, double* V8,
@@ -217,7 +220,7 @@ ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, do
 ENTHOLIB_API void ENTHOLIB_CALL shock(double T, double Ts1, double P1, double Ps1, double V1, double fuel_air,
                                       double war, double* P2, double* Ps2, double* Ts2, double* V2, double* XM2);
 /* Heats a flow to T7 in a duct of the constant area A6. When the duct chokes, XM7 is 1 and T7 is lowered to the
- * temperature at which it does. */
+ * temperature at which it does. An inlet above Mach 1 gives NaN. */
 ENTHOLIB_API void ENTHOLIB_CALL rayleigh(double W6, double XM6, double P6, double T6, double far6, double war6,
                                          double W7, double far7, double* A6, double* T7, double* P7, double* XM7);
 /* The total pressure, Pa, that drives W through A against Pamb. */

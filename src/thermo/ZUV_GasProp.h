@@ -259,6 +259,7 @@ double flap_angle(double A7, double A8, double lpet8);
 StaticState convergent_nozzle(double Hin, double Tin, double Pin, Gas gas, double Pamb);
 
 enum class NozzleRegime {
+    none = 0,  ///< no exit was found, and its state is NaN: colder than the tables, or a shock without a place
     unchoked = 11,
     subsonic_exit = 21,
     shock_inside = 22,

@@ -1,6 +1,7 @@
 // Main burner and reheat: the fuel that a temperature takes, and the efficiency at a loading.
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "thermo/ZUV_GasProp.h"
@@ -14,11 +15,18 @@ constexpr double T_always_reachable = 2000;  // below it nobody looks for the pe
 constexpr double eps = 1e-6;
 constexpr int max_scan_steps = 400;  // ends a scan of the fuel-air ratio in tables that never turn
 
+/// Air colder than `coldest` takes the straight line through the tables' exit temperatures from there and from `next`.
+struct TableExtension {
+    double coldest = -std::numeric_limits<double>::infinity();
+    double next = 0;
+};
+
 /// A burner with everything given but the fuel-air ratio.
 class Burner {
 public:
-    Burner(const Fuel& fuel, double Tin, double P, double war, const Injection& injection)
-        : fuel_(fuel), Tin_(Tin), P_(P), war_(war), injection_(injection) {
+    Burner(const Fuel& fuel, double Tin, double P, double war, const Injection& injection,
+           TableExtension extension = {})
+        : fuel_(fuel), Tin_(Tin), P_(P), war_(war), injection_(injection), extension_(extension) {
         if (injection.SFR > 0 && injection.TSteamB > 0)
             injection_.TSteamB = at_least(injection.TSteamB, TEvaporation(P));
     }
@@ -29,7 +37,13 @@ public:
     double exit_temperature(double far, double sar) const {
         const double TsteamRef = gas_tables.TSteamTab == 0 ? Tin_ : gas_tables.TSteamTab;
         const double tin = Tin_ + TempIncrSteamInjection(TsteamRef, air(war_), P_, injection_.TSteamB, sar);
-        return IdealTemperature(fuel_, tin, war_, injection_.SFR, injection_.WFR, far, P_);
+        const auto from_table = [&](double t) {
+            return IdealTemperature(fuel_, t, war_, injection_.SFR, injection_.WFR, far, P_);
+        };
+        if (!(tin < extension_.coldest)) return from_table(tin);
+        const double at_coldest = from_table(extension_.coldest);
+        return at_coldest + (tin - extension_.coldest) * (from_table(extension_.next) - at_coldest) /
+                                (extension_.next - extension_.coldest);
     }
 
 private:
@@ -38,6 +52,7 @@ private:
     double P_;
     double war_;
     Injection injection_;
+    TableExtension extension_;
 };
 
 struct FlamePoint {
@@ -133,9 +148,10 @@ double TempIncrSteamInjection(double T1, Gas gas, double p, double TSteam, doubl
     return t2 - T1;
 }
 
-Combustion CombustionChamber(const Fuel& fuel, double Tin, double P, double war, const Injection& injection,
-                             bool Design, const BurnerDemand& demand) {
-    const Burner burner(fuel, Tin, P, war, injection);
+namespace {
+
+Combustion burn(const Burner& burner, const Fuel& fuel, double Tin, const Injection& injection, bool Design,
+                const BurnerDemand& demand) {
     if (demand.far_given) {
         const double far = demand.FuelGasRatio;
         return {.Tout = burner.exit_temperature(far), .FuelGasRatio = far, .error = Error::none};
@@ -167,14 +183,37 @@ Combustion CombustionChamber(const Fuel& fuel, double Tin, double P, double war,
     return {.Tout = Tout, .FuelGasRatio = root.x, .error = root.found() ? Error::none : Error::burner_search_failed};
 }
 
+}  // namespace
+
+Combustion CombustionChamber(const Fuel& fuel, double Tin, double P, double war, const Injection& injection,
+                             bool Design, const BurnerDemand& demand) {
+    return burn(Burner(fuel, Tin, P, war, injection), fuel, Tin, injection, Design, demand);
+}
+
 Combustion AfterBurner(const Fuel& fuel, double Tin, Gas inlet, double P, const Injection& injection, bool Design,
                        const BurnerDemand& demand) {
+    const auto burnt_from = [&](double t) { return IdealTemperature(fuel, t, inlet.war, 0, 0, inlet.far, P); };
     // The tables start from air, so all the fuel is burnt at once in air that the first burner would bring to Tin.
-    const Root Tineq =
-        find_root({.name = "Tineq", .lower = 0, .upper = Tin, .start = Tin - 30000 * inlet.far, .step = 10, .eps = eps},
-                  [&](double t) { return (Tin - IdealTemperature(fuel, t, inlet.war, 0, 0, inlet.far, P)) / 2000; });
+    // Where that air would be colder than the tables begin, they go on in a straight line: the equivalent
+    // temperature then carries the enthalpy that the gas lacks against their coldest air.
+    const Axis<MaxTins>& tables = gas_tables.dry.plain.tin;
+    TableExtension extension;
+    double Tineq = 0;
+    if (tables.count >= 2 && burnt_from(tables.values[1]) > Tin) {
+        extension = {.coldest = tables.values[1], .next = tables.values[2]};
+        const double at_coldest = burnt_from(extension.coldest);
+        const double rise_per_kelvin = (burnt_from(extension.next) - at_coldest) / (extension.next - extension.coldest);
+        Tineq = extension.coldest - (at_coldest - Tin) / rise_per_kelvin;
+    } else {
+        Tineq =
+            find_root(
+                {.name = "Tineq", .lower = 0, .upper = Tin, .start = Tin - 30000 * inlet.far, .step = 10, .eps = eps},
+                [&](double t) { return (Tin - burnt_from(t)) / 2000; })
+                .x;
+    }
 
-    Combustion result = CombustionChamber(fuel, Tineq.x, P, inlet.war, injection, Design, demand);
+    Combustion result =
+        burn(Burner(fuel, Tineq, P, inlet.war, injection, extension), fuel, Tineq, injection, Design, demand);
     if (result.error == Error::t4_not_achievable) result.error = Error::t7_not_achievable;
     return result;
 }

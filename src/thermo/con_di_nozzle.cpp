@@ -1,8 +1,10 @@
 // The convergent-divergent nozzle, and the normal shock that may stand in it.
 
 #include <cmath>
+#include <limits>
 
 #include "thermo/ZUV_GasProp.h"
+#include "thermo/gas_tables.h"
 #include "thermo/isentropic_flow.h"
 
 namespace zuv {
@@ -14,6 +16,19 @@ constexpr double almost_at_rest = 0.99999;  // static over total temperature
 
 constexpr Search temperature_search(std::string_view name, double lower, double upper, double start) {
     return {.name = name, .lower = lower, .upper = upper, .start = start, .step = 10, .eps = eps};
+}
+
+/// Lowers the limit of a search for a supersonic state by a fifth at a time while `short_of` holds there, so that
+/// the search then lies between the last two limits. False when the state is colder than the tables are read.
+template <typename Predicate>
+bool widen_below(Search& search, Predicate&& short_of) {
+    while (short_of(search.lower)) {
+        if (search.lower <= T_lowest_read) return false;
+        search.upper = search.lower;
+        search.lower = at_least(0.8 * search.lower, T_lowest_read);
+        search.start = (search.lower + search.upper) / 2;
+    }
+    return true;
 }
 
 /// Impulse and energy fix the state at each temperature; the search is for the one that also keeps the mass flux.
@@ -62,7 +77,7 @@ private:
         throat.XM = 1;
         throat.Ps = flow_.pressure_to_pass(W8_, result_.A8, throat);
         result_.TsSonic = throat.Ts;
-        // Half the throat's temperature takes every jet to an area ratio of about 3.
+        // Half the throat's temperature takes every jet to an area ratio of about 3; a wider exit widens the search.
         coldest_ = at_most(coldest_jet, 0.5 * throat.Ts);
         result_.P8Required = result_.P8Choked = throat.Ps * critical_ratio;
     }
@@ -75,14 +90,33 @@ private:
             if (exit.Ps < pamb_) return unchoke();
         }
 
-        exit = at_ambient(temperature_search("Ts9", coldest_, almost_at_rest * T8_, 0.95 * result_.TsSonic), P8_);
-        const double A9id = flow_.area(W8_, exit);
-        if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
+        // A cool jet or a wide exit takes the supersonic states below the first limits, and the searches follow.
+        Search full_expansion = temperature_search("Ts9", coldest_, almost_at_rest * T8_, 0.95 * result_.TsSonic);
+        Search supersonic_exit = supersonic("Ts9");
+        if (!widen_below(supersonic_exit, [&](double Ts) { return area_at(Ts) < result_.A9; })) return no_exit();
+        coldest_ = supersonic_exit.lower;
+        // Expanded to the ambient pressure the jet would be colder than the tables, so it is under-expanded.
+        double A9id = std::numeric_limits<double>::infinity();
+        if (widen_below(full_expansion, [&](double Ts) { return flow_.expanded_to(Ts, P8_).Ps > pamb_; })) {
+            exit = at_ambient(full_expansion, P8_);
+            A9id = flow_.area(W8_, exit);
+            if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
+        }
 
-        exit = filling(result_.A9, supersonic("Ts9"), P8_);
+        exit = filling(result_.A9, supersonic_exit, P8_);
         if (A9id > result_.A9) return NozzleRegime::underexpanded;
         if (shock_in(flow_, T8_, exit).state.Ps > pamb_) return NozzleRegime::overexpanded;
         return place_shock();
+    }
+
+    double area_at(double Ts) const { return flow_.area(W8_, flow_.expanded_to(Ts, P8_)); }
+
+    NozzleRegime no_exit() {
+        result_.A81 = 0;
+        result_.before_shock = result_.behind_shock = {};
+        result_.P9 = not_a_number;
+        result_.exit = {.Ts = not_a_number, .Ps = not_a_number, .V = not_a_number, .XM = not_a_number};
+        return NozzleRegime::none;
     }
 
     NozzleRegime unchoke() {
@@ -111,6 +145,8 @@ private:
             search.start = result_.before_shock.Ts;
             result_.before_shock = flow_.state_where(search, P8_, exit_area_error);
         }
+        // Behind a shock in a very wide exit the flow is nearly at rest, which the subsonic searches do not reach.
+        if (std::abs(mismatch) > 1e-3) return no_exit();
         result_.A81 = flow_.area(W8_, result_.behind_shock);
         return NozzleRegime::shock_inside;
     }

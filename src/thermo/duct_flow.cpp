@@ -80,6 +80,8 @@ struct HeatedDuct {
 }  // namespace
 
 HeatedFlow rayleigh(double W6, double XM6, double P6, double T6, Gas gas6, double W7, double far7, double T7) {
+    // Heat slows a supersonic flow, which then ends in a shock or chokes; neither is followed here.
+    if (!(XM6 <= 1)) return {.A6 = not_a_number, .T7 = not_a_number, .P7 = not_a_number, .XM7 = not_a_number};
     const IsentropicFlow flow6(T6, gas6);
     const StaticState inlet = inlet_state(flow6, T6, P6, XM6);
     const double A6 = flow6.area(W6, inlet);

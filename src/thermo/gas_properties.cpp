@@ -29,7 +29,7 @@ template <Property property>
 inline Place locate(double t) {
     const TemperatureGrid& grid = gas_tables.grid;
     constexpr double last_bucket = TemperatureGrid::buckets - 1;
-    t = at_least(t, 1);
+    t = at_least(t, T_lowest_read);
     // With the constant first, std::min turns a NaN into the last bucket; the weight still carries it.
     const int bucket = static_cast<int>(std::min(last_bucket, t / TemperatureGrid::bucket_width));
     const int row = row_from(grid.rows_below[static_cast<std::size_t>(bucket)] + 1, t);
@@ -130,15 +130,17 @@ double t_from_h(double h, Gas gas) {
 }
 
 double t_from_phi(double phi, Gas gas) {
-    constexpr double dt = 5;
     double t = limited(std::exp((phi + 21.91) / 3.846), 200, 2300);
     for (int pass = 0; pass < max_inversion_passes; ++pass) {
         const double missing = phi - phig(t, gas);
         if (std::abs(missing) <= 1e-6) break;
         if (!std::isfinite(missing)) return not_a_number;
+        // The entropy function falls steeply towards 0 K: below 50 K the difference is taken over a tenth of t,
+        // and a step goes half the way to zero at most.
+        const double dt = at_most(5, 0.1 * t);
         const double change = (phi - phig(t + dt, gas)) - missing;
         // Where the table is flat, as it is below 1 K, only the direction is known.
-        t += change == 0 ? std::copysign(dt, missing) : -dt * missing / change;
+        t = at_least(t + (change == 0 ? std::copysign(dt, missing) : -dt * missing / change), t / 2);
     }
     return t;
 }

@@ -21,6 +21,8 @@ inline constexpr int MaxFarsdT = 20;
 inline constexpr int max_inversion_passes = 31;  ///< from a property back to its temperature
 
 inline constexpr double T_datum = 298.15;  ///< where enthalpy and entropy function are zero
+/// K. The first interval of the tables goes on in a straight line down to it, and below it the properties stand.
+inline constexpr double T_lowest_read = 1;
 inline constexpr double bar = 100000;
 inline constexpr double R_universal = 8314.41;  ///< J/(kmol K)
 

@@ -89,23 +89,37 @@ double dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double 
         const double dH_Evap = HeatOfEvaporation(T_mix, pH2O);
         return (T_mix - t_from_h(H1 - (dH_H2OLiquid + dH_Evap) * dwar, air(warin))) / 200;
     };
-    return find_root({.name = "dt Evaporation", .lower = 0, .upper = TAir - 200, .start = 10, .step = 3, .eps = 1e-6},
-                     energy_balance)
-        .x;
+    const Root drop =
+        find_root({.name = "dt Evaporation", .lower = 0, .upper = TAir - 200, .start = 10, .step = 3, .eps = 1e-6},
+                  energy_balance);
+    // Beyond the upper limit the air would end below 200 K; at the lower one the water would warm it.
+    return drop.end == SearchEnd::at_limit && drop.x > 0 ? not_a_number : drop.x;
 }
 
 FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OInj) {
     FoggedAir fogged{.T2 = T1, .war2 = war0};
     if (humid == 0) return fogged;
 
+    constexpr double most_water = 0.7;
     double psat = SaturatedWaterPressure(P1, T1);
-    find_root({.name = "war Fogging", .lower = 0, .upper = 0.7, .start = 0.005, .step = 0.01, .eps = 1e-6},
-              [&](double dwar) {
-                  fogged.T2 = T1 - dtEvaporation(T1, P1, TH2OInj, psat, war0, dwar);
-                  psat = at_most(SaturatedWaterPressure(P1, fogged.T2), 0.999 * P1);
-                  fogged.war2 = vapour_ratio(psat * humid / 100, P1);
-                  return (fogged.war2 - war0 - dwar) / 0.003;
-              });
+    bool too_cold = false;
+    const auto unsaturated = [&](double dwar) {
+        // A trial of more water than the air can take up still needs a number, so that the search finds its way back.
+        const double dt = dtEvaporation(T1, P1, TH2OInj, psat, war0, dwar);
+        too_cold = std::isnan(dt);
+        fogged.T2 = too_cold ? 200 : T1 - dt;
+        psat = at_most(SaturatedWaterPressure(P1, fogged.T2), 0.999 * P1);
+        fogged.war2 = vapour_ratio(psat * humid / 100, P1);
+        return (fogged.war2 - war0 - dwar) / 0.003;
+    };
+    const Root dwar =
+        find_root({.name = "war Fogging", .lower = 0, .upper = most_water, .start = 0.005, .step = 0.01, .eps = 1e-6},
+                  unsaturated);
+    // The air cannot take up the water that the humidity asks for: its vapour would have the pressure of the air,
+    // the air would end below 200 K, or the search found nothing.
+    const bool too_much = dwar.end == SearchEnd::at_limit && dwar.x > most_water / 2;
+    if (!(psat * humid / 100 < P1) || too_much || too_cold || dwar.end == SearchEnd::exhausted)
+        return {.T2 = not_a_number, .war2 = not_a_number};
     return fogged;
 }
 

@@ -120,6 +120,33 @@ TEST_F(Combustion, TwoBurnersInARowTakeTheFuelOfOne) {
     EXPECT_EQ(second.error, 30);
 }
 
+TEST_F(Combustion, AReheatBehindATurbineBurnsWhatTheEnergyBalanceAsks) {
+    // Behind a turbine the gas holds so much burnt fuel that air of the tables' coldest would already be hotter
+    // once that fuel burnt, except in the last inlet. The total ratio f meets the energy balance
+    // (1 + f) h(Tout, f) - (1 + far) h(Tin, far) = (f - far) FHV within 1 %; a clean inlet of 300 to 1050 K meets it
+    // within 0.6 to 1.6 % at 3 bar, where the tables' equilibrium dissociates more than complete combustion.
+    const struct { double Tin, far; } inlets[] = {{1050, 0.028}, {900, 0.025}, {700, 0.02}, {600, 0.01}};
+    constexpr double Tout = 1800, P = 3e5;
+    for (const auto& inlet : inlets) {
+        SCOPED_TRACE(testing::Message() << inlet.Tin << " K, far " << inlet.far);
+        const auto unbalanced = [&](double f) {
+            return (1 + f) * hg(Tout, f, 0) - (1 + inlet.far) * hg(inlet.Tin, inlet.far, 0) - (f - inlet.far) * FHV;
+        };
+        double low = inlet.far, high = 0.1;
+        for (int halving = 0; halving < 60; ++halving)
+            (unbalanced((low + high) / 2) > 0 ? low : high) = (low + high) / 2;
+
+        double far = 0, T = Tout;
+        int32_t error = -1;
+        AfterBurner(FHV, FHV, inlet.Tin, inlet.far, 0, P, 0, 0, 0, 1, 0, 0, &far, &T, &error);
+        EXPECT_EQ(error, 0);
+        EXPECT_NEAR(far / low, 1, 0.01);
+        // And the way back, from the fuel to the temperature.
+        AfterBurner(FHV, FHV, inlet.Tin, inlet.far, 0, P, 0, 0, 0, 1, 0, 1, &far, &T, &error);
+        EXPECT_NEAR(T, Tout, 0.05);
+    }
+}
+
 TEST_F(Combustion, LinearInterpolationCanBeSwitchedOnAndOff) {
     const auto at = [](double far) { return with_fuel({}, far).Tout; };
     const double chord = (at(0.02) + at(0.028)) / 2;  // two columns of the table

@@ -90,6 +90,25 @@ TEST_F(Components, FoggingReachesTheWetBulbTemperature) {
     EXPECT_EQ(PartialP(101325, 0), 0);
 }
 
+TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
+    // 5 % of water takes about 0.05 * 2.45 MJ/kg / 1005 J/(kg K) = 122 K from the air: air of 320 K can give it,
+    // air of 250 to 290 K only by ending below 200 K, where the search stops.
+    const auto drop = [](double TAir, double dwar) { return dtEvaporation(TAir, 1e5, TAir, 1000, 0, dwar); };
+    for (const double TAir : {250.0, 270.0, 290.0}) {
+        EXPECT_TRUE(std::isnan(drop(TAir, 0.05))) << TAir;
+        EXPECT_NEAR(drop(TAir, 0.005), 12.2, 0.6) << TAir;
+    }
+    EXPECT_NEAR(drop(320, 0.05), 122, 15);
+
+    // Above the boiling point at 1 bar, 150 % is more vapour than there is pressure for.
+    double T2 = 0, war2 = 0;
+    Fogging(380, 1e5, 0.005, 150, 380, &T2, &war2);
+    EXPECT_TRUE(std::isnan(T2) && std::isnan(war2));
+    Fogging(380, 1e5, 0.005, 100, 300, &T2, &war2);
+    EXPECT_GT(T2, 300);
+    EXPECT_LT(T2, 320);
+}
+
 TEST_F(Components, WetCompressionCarriesItsWaterOnlyUntilThatRunsOut) {
     struct Wet {
         double T2, dh, warg2, warl2, PWqH2ol;

@@ -151,6 +151,77 @@ TEST_F(Flow, ACoolJetExpandsBeyondItsThroat) {
     }
 }
 
+/// The exit of an isentropic expansion of air from a sonic throat to an area ratio, supersonic or subsonic.
+Static exit_at_area_ratio(double ratio, double T8, double P8, bool supersonic) {
+    const Static throat = at_mach(1, T8, P8, 0, 0);
+    const auto state = [&](double Ts) {
+        const double V = std::sqrt(2 * (hg(T8, 0, 0) - hg(Ts, 0, 0)));
+        return Static{.Ps = P8 * std::exp(phig(Ts, 0, 0) - phig(T8, 0, 0)), .Ts = Ts, .V = V};
+    };
+    const auto too_wide = [&](double Ts) { return mass_flux(throat) / mass_flux(state(Ts)) - ratio; };
+    const double Ts = supersonic ? bisect(throat.Ts, 1, too_wide) : bisect(throat.Ts, T8 * (1 - 1e-12), too_wide);
+    Static exit = state(Ts);
+    exit.XM = exit.V / std::sqrt(gamg(Ts, 0, 0) * R_air * Ts);
+    return exit;
+}
+
+TEST_F(Flow, AConDiNozzleFindsTheRegimeOfEveryAreaRatioAndJetTemperature) {
+    // The jet is under-expanded below the design exit pressure of its area ratio, over-expanded above it as far as
+    // a normal shock at the exit would raise it (NACA Report 1135: 1 + 2 gamma / (gamma + 1) (M^2 - 1)), and holds
+    // a shock inside from there to the pressure of a subsonic exit.
+    constexpr double P8 = 4e5;
+    for (const double T8 : {200.0, 300.0, 430.0, 600.0, 1000.0}) {
+        for (const double ratio : {1.01, 1.5, 2.0, 3.0, 3.5, 5.0, 7.0, 10.0}) {
+            const Static design = exit_at_area_ratio(ratio, T8, P8, true);
+            const double gamma = gamg(design.Ts, 0, 0);
+            const double behind_shock = design.Ps * (1 + 2 * gamma / (gamma + 1) * (design.XM * design.XM - 1));
+            const double subsonic = exit_at_area_ratio(ratio, T8, P8, false).Ps;
+            const struct {
+                double pamb;
+                int indicator;
+            } cases[] = {
+                {0.7 * design.Ps, 25}, {(design.Ps + behind_shock) / 2, 23}, {(behind_shock + subsonic) / 2, 22}};
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << T8 << " K, " << ratio << ", " << c.pamb << " Pa");
+                const ConDi n = con_di(c.pamb, T8, P8, ratio);
+                EXPECT_EQ(n.indicator, c.indicator);
+                EXPECT_NEAR(n.A9 * mass_flux(n.exit) / 10, 1, 1e-4);
+                if (c.indicator != 22) {
+                    EXPECT_NEAR(n.exit.Ps / design.Ps, 1, 1e-4);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Flow, AConDiExitBeyondTheTablesIsNoNumber) {
+    // Air from 200 K reaches 1 K, where the tables end, at an area ratio of about 1.5e5.
+    for (const double pamb : {1e-3, 1.0, 2e5}) {
+        const ConDi n = con_di(pamb, 200, 4e5, 1e6);
+        EXPECT_EQ(n.indicator, 0) << pamb;
+        EXPECT_TRUE(std::isnan(n.exit.Ps) && std::isnan(n.exit.V) && std::isnan(n.P9)) << pamb;
+    }
+    EXPECT_EQ(con_di(1e-5, 1000, 4e5, 1e6).indicator, 25);  // whose exit is at 2.4 K and 1.7e-4 Pa
+    // Behind a shock in an exit of 100 times the throat the flow is at Mach 0.006. Where the exit is not found
+    // within 0.1 % of the flow, that is said.
+    const ConDi shocked = con_di(2e5, 300, 4e5, 100);
+    if (shocked.indicator == 0) {
+        EXPECT_TRUE(std::isnan(shocked.exit.Ps));
+    } else {
+        EXPECT_EQ(shocked.indicator, 22);
+        EXPECT_NEAR(shocked.A9 * mass_flux(shocked.exit) / 10, 1, 1e-3);
+    }
+}
+
+TEST_F(Flow, TheTemperatureOfAColdExitIsFoundAgainFromItsEnthalpyAndEntropyFunction) {
+    for (const double far : {0.0, 0.05}) {
+        for (const double T : {2.0, 5.0, 20.0, 49.0, 150.0, 5000.0}) {
+            EXPECT_NEAR(t_from_h(hg(T, far, 0), far, 0), T, 1e-3 * T) << far << " " << T;
+            EXPECT_NEAR(t_from_phi(phig(T, far, 0), far, 0), T, 1e-3 * T) << far << " " << T;
+        }
+    }
+}
+
 TEST_F(Flow, AShockFindsItsPlaceAtEveryBackPressure) {
     for (double pamb = 1.74e5; pamb < 2.7e5; pamb += 500) {
         const ConDi n = con_di(pamb);
@@ -182,6 +253,20 @@ TEST_F(Flow, HeatAdditionFollowsTheRayleighLine) {
     rayleigh(10, 0.4, 1e5, 220, 0, 0, 10, 0, nullptr, &T7, &P7, &XM7);
     EXPECT_EQ(XM7, 1);
     EXPECT_NEAR(T7, 220 / 0.52903, 2);
+}
+
+TEST_F(Flow, AHeatedDuctTakesNoSupersonicInlet) {
+    double A6 = 0, T7 = 0, P7 = 0, XM7 = 0;
+    for (const double XM6 : {1.2, 2.0, 3.0}) {
+        T7 = 1200;
+        rayleigh(10, XM6, 1e5, 800, 0, 0, 10, 0, &A6, &T7, &P7, &XM7);
+        EXPECT_TRUE(std::isnan(A6) && std::isnan(T7) && std::isnan(P7) && std::isnan(XM7)) << XM6;
+    }
+    // A sonic inlet chokes at once.
+    T7 = 1200;
+    rayleigh(10, 1, 1e5, 800, 0, 0, 10, 0, &A6, &T7, &P7, &XM7);
+    EXPECT_EQ(XM7, 1);
+    EXPECT_NEAR(T7, 800, 1);
 }
 
 TEST_F(Flow, AChokedDuctEndsInTheSonicStateOfItsInletsMassAndImpulse) {
