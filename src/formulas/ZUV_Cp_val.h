@@ -63,7 +63,7 @@ enum class FormulaSetError {
 /// A faulty formula is marked undefined in the active set. Checking a set again that has not changed searches no name.
 FormulaSetError CheckComposedValues();
 /// Whether the last check of a set found composed value `k` faulty: its formula fails a check of its own or a rule
-/// of the set. A row or a limiter that aims at it has nothing sound to aim at.
+/// of the set, and is not switched off. A row or a limiter that aims at it has nothing sound to aim at.
 bool FailsItsChecks(int k);
 
 /// Evaluates composed value `m` into its output: 0 without a formula, `NotFound` when it cannot be computed,

@@ -171,14 +171,17 @@ FormulaSetError check_set() {
 }  // namespace
 
 // The task checks the set once after reading the model and again before each point; the fault found the first
-// time must not pass the second. The marks in the active set last only until the formulas are calculated.
+// time must not pass the second. The marks in the active set last only until the formulas are calculated. A
+// formula that the user has switched off with an apostrophe fails the checks too, but it is no fault: it reads 0,
+// as a slot without a formula does.
 FormulaSetError CheckComposedValues() {
     if (!composed.ComposedValuesAreChecked) {
         formula_cache.set_verdict = check_set();
         for (int k = 1; k <= max_compvals; ++k) {
             const ComposedValue& value = composed.active[k];
-            formula_cache.faulty[k] =
-                k <= composed.HighestDefinedCpvalIndex && !is_empty_slot(value.formula) && !value.formula_defined;
+            const bool switched_off = value.formula.find(comment_mark) != npos;
+            formula_cache.faulty[k] = k <= composed.HighestDefinedCpvalIndex && !is_empty_slot(value.formula) &&
+                                      !switched_off && !value.formula_defined;
         }
     }
     composed.ComposedValuesAreChecked = true;

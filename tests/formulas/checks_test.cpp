@@ -82,6 +82,8 @@ TEST_F(Checks, AppliesTheRulesOfASet) {
     EXPECT_EQ(verdict({"ab=FN/2-1", "FN=1"}), "0 ++");
     EXPECT_EQ(verdict({"ab=2^-FN", "FN=1"}), "0 ++");
     EXPECT_EQ(verdict({"ab=Max[2;FN]", "FN=1"}), "0 ++");
+    EXPECT_EQ(verdict({"ab=Max[FN;2]", "FN=1"}), "0 ++");
+    EXPECT_EQ(verdict({"ab=Gasconst[far=FN;war=0]", "FN=1"}), "0 ++");
     EXPECT_EQ(verdict({"FN=FN+1", "ab=2+FN"}), "0 ++");
     EXPECT_EQ(verdict({"1", "cp_val9=2"}), "60 +-");
     EXPECT_EQ(verdict({"1", "cp_val1=2"}), "0 ++");

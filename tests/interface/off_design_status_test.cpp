@@ -223,6 +223,15 @@ TEST_F(OffDesign, ARowOrALimiterAimedAtAFormulaThatFailsTheChecksOfItsSetRefuses
         prepare();
         EXPECT_EQ(run(request).status, 0);
     }
+
+    // A formula that an apostrophe switches off is no fault: it reads 0, which stays below the maximum of 5 and
+    // above the minimum of -5.
+    restore_model();
+    set("OD Composed Values", {{"cp_val1", "'ratio=P13/P2"}});
+    set("Limiter", limiter);
+    set("Limiter", {{"MinLimiter2", 1}, {"MinLimiter2 setting", -5}, {"MinLimiterIndex2", 1}});
+    prepare();
+    EXPECT_EQ(run(request).status, 0);
 }
 
 TEST_F(OffDesign, AnotherPreparationFindsItsPointWhereverTheLastOneWas) {
