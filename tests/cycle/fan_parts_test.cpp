@@ -58,18 +58,7 @@ protected:
 
     FanParts() {
         for (const char* name : {"LPC02.MAP", "IPC01.MAP"}) folder.write(name, inner_map);
-        mode.LevelOfDetail = 1;
-        engine.FirstCompressor = Component::LPC;
-        engine.NumberofTurbines = 2;
-        design(LPC, 95, 0.8, 3);
-        design(IPC, 19, 0.88, 1.5);
-        design(HPC, 95, 0.8, 3);
-        design(HPT, 10, 0.8, 3);
-        design(LPT, 30, 0.92, 2);
-        cycle.LPC_ds_o_Eff = 0.8;
-        cycle.LPC_ds_o_Press = 3;
-        cycle.LPC_ds_i_Eff = 0.88;
-        cycle.LPC_ds_i_Press = 1.5;
+        design_two_spool_engine(19);
         LPC.beta = 0.5;
         IPC.beta = 0.4;
 
@@ -81,20 +70,7 @@ protected:
         cycle.XN_LPC = 0.9 * root_theta() * LPC.ds_spd;
     }
 
-    /// The design corrected speed is 1 on a standard day.
-    static void design(Turbomachine& machine, double flow, double eff, double pqp) {
-        machine.ds_Mass = flow;
-        machine.ds_Eff = eff;
-        machine.ds_Press = pqp;
-        machine.ds_spd = 1 / std::sqrt(GasConstant(air(0)) / 287.05);
-        machine.RNI = machine.RNI_ds = 1;
-    }
     static double root_theta() { return std::sqrt(T2 / 288.15 * GasConstant(air(0)) / 287.05); }
-    static void choose(FanMaps layout) {
-        switches.B_Map = layout;
-        engine.withSplitMap = layout == FanMaps::split_fan;
-        engine.withBoosterMap = layout == FanMaps::fan_and_booster;
-    }
 };
 
 TEST_F(FanParts, TheFlowSplitsByTheBypassRatioAndEachPartIsCorrectedAtItsOwnPressure) {

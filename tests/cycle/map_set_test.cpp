@@ -16,18 +16,7 @@ constexpr double close = 1e-9;
 class MapSet : public PlainMaps {
 protected:
     MapSet() {
-        mode.LevelOfDetail = 1;
-        engine.FirstCompressor = Component::LPC;
-        engine.NumberofTurbines = 2;
-        design(LPC, 95, 0.8, 3);
-        design(IPC, 20, 0.88, 1.5);
-        design(HPC, 95, 0.8, 3);
-        design(HPT, 10, 0.8, 3);
-        design(LPT, 30, 0.92, 2);
-        cycle.LPC_ds_o_Eff = 0.8;
-        cycle.LPC_ds_o_Press = 3;
-        cycle.LPC_ds_i_Eff = 0.88;
-        cycle.LPC_ds_i_Press = 1.5;
+        design_two_spool_engine(20);
         cycle.T2 = T_ref;
         cycle.P02 = cycle.P12 = P_ref;
         cycle.BPR = cycle.ZBPR = 4;
@@ -35,18 +24,6 @@ protected:
         IPC.beta = 0.4;
     }
 
-    static void design(Turbomachine& machine, double flow, double eff, double pqp) {
-        machine.ds_Mass = flow;
-        machine.ds_Eff = eff;
-        machine.ds_Press = pqp;
-        machine.ds_spd = 1 / root_theta(T_ref, {});
-        machine.RNI = machine.RNI_ds = 1;
-    }
-    static void choose(FanMaps layout) {
-        switches.B_Map = layout;
-        engine.withBoosterMap = layout == FanMaps::fan_and_booster;
-        engine.withSplitMap = layout == FanMaps::split_fan;
-    }
     static CompressorPoint hpc(double XN = 1) { return EvaluateHPCMap(T_ref, 0, XN, HPC.ds_spd); }
     static double turbine(TTurbine& machine, double beta, double XN = 1, double d_e = 0, double d_w = 0) {
         return machine.OffDesign({&machine == &HPT ? 1 : 3, XN, T_ref, {}, 0, 0, d_e, d_w, 1, 1}, beta);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/recorded_platform.h"
@@ -12,6 +13,7 @@
 #include "cycle/ZUV_Compressors.h"
 #include "cycle/ZUV_turbines.h"
 #include "model/ZUV_global.h"
+#include "thermo/ZUV_GasProp.h"
 
 namespace zuv::test {
 
@@ -82,6 +84,36 @@ protected:
         for (const char* name : {"LPC01.MAP", "LPC02.MAP", "IPC01.MAP", "HPC01.MAP"})
             folder.write(name, plain_compressor);
         for (const char* name : {"HPT01.MAP", "LPT01.MAP"}) folder.write(name, plain_turbine);
+    }
+
+    /// A machine whose design corrected speed is 1 on a standard day.
+    static void design(Turbomachine& machine, double flow, double eff, double pqp) {
+        machine.ds_Mass = flow;
+        machine.ds_Eff = eff;
+        machine.ds_Press = pqp;
+        machine.ds_spd = 1 / std::sqrt(GasConstant(air(0)) / 287.05);
+        machine.RNI = machine.RNI_ds = 1;
+    }
+    /// A two-spool engine whose fan, HPC and turbines have the plain maps' design values, so that those maps stay
+    /// unscaled; the inner fan or booster passes `inner_flow` at a pressure ratio of 1.5.
+    static void design_two_spool_engine(double inner_flow) {
+        mode.LevelOfDetail = 1;
+        engine.FirstCompressor = Component::LPC;
+        engine.NumberofTurbines = 2;
+        design(LPC, 95, 0.8, 3);
+        design(IPC, inner_flow, 0.88, 1.5);
+        design(HPC, 95, 0.8, 3);
+        design(HPT, 10, 0.8, 3);
+        design(LPT, 30, 0.92, 2);
+        cycle.LPC_ds_o_Eff = 0.8;
+        cycle.LPC_ds_o_Press = 3;
+        cycle.LPC_ds_i_Eff = 0.88;
+        cycle.LPC_ds_i_Press = 1.5;
+    }
+    static void choose(FanMaps layout) {
+        switches.B_Map = layout;
+        engine.withBoosterMap = layout == FanMaps::fan_and_booster;
+        engine.withSplitMap = layout == FanMaps::split_fan;
     }
 
     MapError read_compressor(const std::string& text) {
