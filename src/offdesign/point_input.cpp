@@ -34,9 +34,9 @@ bool is_solver_variable(const Input& input) {
                        [&input](const std::string& name) { return begins_with(key_of(name), key_of(input.i_name)); });
 }
 
-/// Where the way to a limiter's setting starts. The point at the design conditions is asked for no delivery pressure,
-/// and its setting then stands for none: the way to the pressure that the next point asks for starts from the one that
-/// it reached.
+/// Where the way to a limiter's setting starts. A point asked for no delivery pressure, as the one at the design
+/// conditions is, holds a setting that stands for none: the way to the pressure that the next point asks for starts
+/// from the one that it reached.
 double start_of(const TLimiter& limiter, int n, const TPointInput& converged) {
     return !limiter.on && n == static_cast<int>(Limiter::P3_max) ? converged.P3 : limiter.setting;
 }

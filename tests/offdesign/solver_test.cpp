@@ -224,17 +224,18 @@ TEST_F(OffDesignSolver, AnotherPreparationAfterAFailedPointStartsFromTheLastSolu
     EXPECT_EQ(cycle.FN, expected.FN);
 }
 
-TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
-    ASSERT_TRUE(prepare());
-    Input* design_only = nullptr;
-    for (int m = 1; m <= catalogue.NumberofOptions && design_only == nullptr; ++m) {
+Input* first_input_of_the_design_only() {
+    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
         for (Input& input : catalogue.option_inputs(m)) {
-            if (input.design_only()) {
-                design_only = &input;
-                break;
-            }
+            if (input.design_only()) return &input;
         }
     }
+    return nullptr;
+}
+
+TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
+    ASSERT_TRUE(prepare());
+    Input* design_only = first_input_of_the_design_only();
     ASSERT_NE(design_only, nullptr);
 
     ASSERT_TRUE(run_to(0.3));
@@ -257,6 +258,22 @@ TEST_F(OffDesignSolver, AJacobianColumnBeyondTheReheatsReachIsMeasuredTheOtherWa
     // well within reach.
     limiters[Limiter::P3_max].setting = design.P3;
     EXPECT_TRUE(calculatePoint(1).solved());
+}
+
+TEST_F(OffDesignSolver, ThePointSoughtAgainFromTheDesignConditionsLeavesTheInputsOfTheDesignAlone) {
+    // Just below where 97 % HP spool speed would govern, the way from the point before leads astray.
+    set("Limiter", {{"NH", 1}, {"NH setting", 97}});
+    ASSERT_TRUE(prepare());
+    Input* design_only = first_input_of_the_design_only();
+    ASSERT_NE(design_only, nullptr);
+    const double changed = design_only->i_value * 1.01 + 0.01;
+    design_only->i_value = changed;
+    ASSERT_TRUE(TManualInput::OkBtnClick());
+    task.FormActivate();
+
+    ASSERT_TRUE(run_to(0.75));
+    ASSERT_TRUE(run_to(0.8));
+    EXPECT_EQ(design_only->i_value, changed);
 }
 
 }  // namespace

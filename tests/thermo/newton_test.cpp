@@ -89,5 +89,45 @@ TEST_F(Newton, MeasuresASingularJacobianAgainWithALargerStep) {
     EXPECT_DOUBLE_EQ(x[2], 5);
 }
 
+TEST(NewtonColumn, IsMeasuredAgainTheOtherWayThenByATenthWithoutMovingTheOthers) {
+    const auto state = std::make_unique<NewtonState>();
+    vektor& x = state->It_Variable;
+    x[1] = 2;
+    x[2] = 5;
+    x[3] = 8;
+    const auto errors = [&x] {
+        vektor e;
+        e[1] = 3 * x[1] + x[2];
+        e[2] = x[2] - x[3];
+        e[3] = 2 * x[3];
+        return e;
+    };
+    state->begin_jacobian(3, errors(), 0.001);
+    EXPECT_DOUBLE_EQ(x[1], 2.002);
+    // Each of these passes is taken to have ended early.
+    for (const double factor : {0.999, 1.0001, 0.9999}) {
+        ASSERT_TRUE(state->perturb_column_again());
+        EXPECT_DOUBLE_EQ(x[1], 2 * factor);
+    }
+    EXPECT_FALSE(state->perturb_column_again());
+
+    EXPECT_FALSE(state->take_column(3, errors()));
+    EXPECT_DOUBLE_EQ(x[1], 2);
+    EXPECT_DOUBLE_EQ(x[2], 5.005);
+    EXPECT_FALSE(state->take_column(3, errors()));
+    EXPECT_DOUBLE_EQ(x[2], 5);
+    EXPECT_DOUBLE_EQ(x[3], 8.008);
+    // A new column may be measured again as often as the first.
+    ASSERT_TRUE(state->perturb_column_again());
+    EXPECT_DOUBLE_EQ(x[3], 7.992);
+    EXPECT_TRUE(state->take_column(3, errors()));
+
+    const double slopes[4][4] = {{}, {0, 3, 1, 0}, {0, 0, 1, -1}, {0, 0, 0, 2}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_DOUBLE_EQ(x[i], 3 * i - 1);
+        for (int j = 1; j <= 3; ++j) EXPECT_NEAR(state->It_Matrix[i][j], slopes[i][j], 1e-9) << i << ", " << j;
+    }
+}
+
 }  // namespace
 }  // namespace zuv
