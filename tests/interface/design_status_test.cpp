@@ -159,6 +159,21 @@ TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     }
 }
 
+TEST_F(DesignStatus, APassThatFaultsLeavesTheLastCompletePass) {
+    constexpr std::size_t hp_mechanical_efficiency = 8;
+    ASSERT_EQ(init(), 0);
+    const DesignPoint converged = design_point(sample_engine);
+    ASSERT_EQ(converged.status, 0);
+
+    // With no HP shaft efficiency the turbine would have to give infinite work: the pass runs to its end on numbers
+    // that are no numbers.
+    Engine engine = sample_engine;
+    engine.others[hp_mechanical_efficiency] = 0;
+    const DesignPoint failed = design_point(engine);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.values, converged.values);
+}
+
 TEST_F(DesignStatus, AMeasuredValueOutOfReachFails) {
     ASSERT_EQ(init(), 0);
     EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 500)).status, 1);
