@@ -88,7 +88,8 @@ void store_output();
 /// Keeps the scalars and stations of a complete pass, in the user's units, once `store_output` has converted them.
 void keep_results();
 /// Puts back what `keep_results` kept. A pass that stops part-way leaves its scalars in SI and its stations cleared,
-/// and writes nothing to the catalogue: the host reads the last complete pass instead, all of one pass and one unit.
+/// one that faults leaves zeros for what was not finite, and neither writes to the catalogue: the host reads the last
+/// complete pass instead, all of one pass and one unit.
 void restore_results();
 /// A new case has no complete pass yet: until it has one, its results read as a library just loaded holds them.
 void forget_results();

@@ -9,7 +9,8 @@
 //   d_ marks a change that the user asks for, in percent or points; ds a value of the design point
 //
 // A pass computes in K, Pa, kg/s, m, m2, J/kg and W. At its end `store_output` converts the results in place,
-// so between passes they are in the user's units; a pass that stops part-way puts back those of the last complete one.
+// so between passes they are in the user's units; a pass that stops part-way or faults puts back those of the last
+// complete one.
 
 #include "thermo/ZUV_GasProp.h"
 

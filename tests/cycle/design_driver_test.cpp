@@ -86,6 +86,18 @@ TEST_F(DesignErrors, APassThatStopsLeavesTheLastCompletePassToBeRead) {
     EXPECT_EQ(TheResult("hpc"), formula);
 }
 
+TEST_F(DesignErrors, APassThatFaultsLeavesTheLastCompletePassToBeRead) {
+    const double thrust = TheResult("FN");
+    const double turbine_exit_area = station(Plane::St44).Area;
+    ASSERT_EQ(thrust, sample.FN);
+
+    // No HP shaft efficiency: the turbine's work is infinite, and its exit has no area.
+    set_value("e_mech_H", 0);
+    ASSERT_EQ(CalculateCycle(0).error, Error::fault);
+    EXPECT_EQ(TheResult("FN"), thrust);
+    EXPECT_EQ(station(Plane::St44).Area, turbine_exit_area);
+}
+
 class DesignIteration : public SampleCycle {
 protected:
     /// Iterates the sample engine with one row of its own.

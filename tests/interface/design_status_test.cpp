@@ -199,6 +199,39 @@ TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     }
 }
 
+TEST_F(DesignStatus, APassThatFaultsLeavesTheLastCompletePass) {
+    constexpr std::size_t hp_mechanical_efficiency = 8;
+    ASSERT_EQ(init(), 0);
+    const DesignPoint converged = design_point(sample_engine);
+    ASSERT_EQ(converged.status, 0);
+
+    // With no HP shaft efficiency the turbine would have to give infinite work: the pass runs to its end on numbers
+    // that are no numbers.
+    Engine engine = sample_engine;
+    engine.others[hp_mechanical_efficiency] = 0;
+    const DesignPoint failed = design_point(engine);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.values, converged.values);
+}
+
+TEST_F(DesignStatus, ANewCaseShowsNothingOfTheEngineBefore) {
+    constexpr std::size_t XM64_ds = 16;
+    ASSERT_EQ(init(), 0);
+    ASSERT_EQ(design_point(sample_engine).status, 0);
+    FreeCreated();
+
+    // A reheat that chokes behind so fast a mixer, from the case's first pass on.
+    set_inputs({{"SReheat", 2}, {"ZT7", 1700}, {"XM64_ds", 0.5}});
+    ASSERT_EQ(init(), 0);
+    Engine engine = sample_engine;
+    engine.others[XM64_ds] = 0.5;
+    const DesignPoint failed = design_point(engine);
+    ASSERT_EQ(failed.status, 1);
+    // What a case holds before it has a pass: pressures and temperatures of 1, and 0 for the rest.
+    for (const std::size_t one : {ds::P1, ds::P2, ds::P3, ds::T4, ds::T7}) EXPECT_EQ(failed[one], 1) << one;
+    for (const std::size_t zero : {ds::FN, ds::W2, ds::WF, ds::P3q2, ds::st2A, ds::st8A}) EXPECT_EQ(failed[zero], 0);
+}
+
 TEST_F(DesignStatus, AMeasuredValueOutOfReachFails) {
     ASSERT_EQ(init(), 0);
     EXPECT_EQ(design_point(sample_engine, measuring(od::FN, 500)).status, 1);

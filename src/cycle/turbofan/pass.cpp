@@ -84,6 +84,11 @@ bool clear_faults() {
     return true;
 }
 
+/// A pass that faulted got to its end on numbers that are none, so it has no results to show.
+bool has_results(const PassOutcome& pass) {
+    return pass.complete && pass.error != Error::fault;
+}
+
 PassOutcome run_sections() {
     ClearResults();
     const std::span<TStation> stations = Station.first(catalogue.NumberOfStations);
@@ -102,7 +107,7 @@ PassOutcome run_sections() {
 
     const bool fault = clear_faults() || (pass.complete && !stations_are_finite());
     if (fault) pass.fail();
-    if (pass.complete) store_output();
+    if (has_results(pass)) store_output();
     return pass;
 }
 
@@ -110,7 +115,7 @@ PassOutcome run_sections() {
 
 PassOutcome Mixed_Turbofan() {
     const PassOutcome pass = run_sections();
-    if (pass.complete) {
+    if (has_results(pass)) {
         keep_results();
     } else {
         restore_results();
