@@ -160,15 +160,7 @@ TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
 TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     constexpr std::size_t power_offtake = 7;
     constexpr std::size_t XM64_ds = 16;
-    struct System {
-        Settings flags;
-        bool US;
-        double psi;     ///< kPa
-        double degree;  ///< K
-        double lb;      ///< kg
-    };
-    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
-    for (const System& system : systems) {
+    for (const UnitSystem& system : si_and_us) {
         SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1700 / system.degree;
         restore_model();

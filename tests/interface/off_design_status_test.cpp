@@ -116,15 +116,7 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
 }
 
 TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
-    struct System {
-        Settings flags;
-        bool US;
-        double psi;     ///< kPa
-        double degree;  ///< K
-        double lb;      ///< kg
-    };
-    const System systems[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
-    for (const System& system : systems) {
+    for (const UnitSystem& system : si_and_us) {
         SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1800 / system.degree;
         const Request inlet{101.325 / system.psi, 288.15 / system.degree, 101.325 / system.psi, 0};
