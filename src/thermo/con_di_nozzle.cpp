@@ -145,8 +145,9 @@ private:
             search.start = result_.before_shock.Ts;
             result_.before_shock = flow_.state_where(search, P8_, exit_area_error);
         }
-        // Behind a shock in a very wide exit the flow is nearly at rest, which the subsonic searches do not reach.
-        if (std::abs(mismatch) > 1e-3) return no_exit();
+        // Behind a shock in a very wide exit the flow is nearly at rest, which the subsonic searches do not reach:
+        // the shock then finds no place where the exit both carries the flow and has the ambient pressure.
+        if (!(std::abs(mismatch) <= 1e-3 && std::abs(result_.exit.Ps / pamb_ - 1) <= 1e-3)) return no_exit();
         result_.A81 = flow_.area(W8_, result_.behind_shock);
         return NozzleRegime::shock_inside;
     }
