@@ -97,14 +97,19 @@ private:
         coldest_ = supersonic_exit.lower;
         // Expanded to the ambient pressure the jet would be colder than the tables, so it is under-expanded.
         double A9id = std::numeric_limits<double>::infinity();
+        bool ambient_reached = true;
         if (widen_below(full_expansion, [&](double Ts) { return flow_.expanded_to(Ts, P8_).Ps > pamb_; })) {
             exit = at_ambient(full_expansion, P8_);
+            // Barely above the ambient pressure the full expansion lies within the search's tolerance of its upper
+            // limit, and the search may end there on a state far too wide.
+            ambient_reached = std::abs(exit.Ps / pamb_ - 1) < 1e-5;
             A9id = flow_.area(W8_, exit);
-            if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
+            if (ambient_reached && std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
         }
 
         exit = filling(result_.A9, supersonic_exit, P8_);
-        if (A9id > result_.A9) return NozzleRegime::underexpanded;
+        // Without the full expansion the supersonic exit itself shows on which side of the ambient pressure it is.
+        if (ambient_reached ? A9id > result_.A9 : exit.Ps > pamb_) return NozzleRegime::underexpanded;
         if (shock_in(flow_, T8_, exit).state.Ps > pamb_) return NozzleRegime::overexpanded;
         return place_shock();
     }
