@@ -107,6 +107,14 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
     Fogging(380, 1e5, 0.005, 100, 300, &T2, &war2);
     EXPECT_GT(T2, 300);
     EXPECT_LT(T2, 320);
+
+    // Air of 215 K holds 3e-5 kg of vapour at 0.5 bar; the search's trials of more water, which would take it below
+    // 200 K, do not make the answer NaN. The vapour ratio is that of saturation at the temperature reached.
+    Fogging(215, 5e4, 0, 100, 300, &T2, &war2);
+    const double psat = SaturatedWaterPressure(5e4, T2);
+    EXPECT_NEAR(war2 / (0.622 * psat / (5e4 - psat)), 1, 1e-3);
+    EXPECT_NEAR(T2, 215, 0.2);
+    EXPECT_LT(T2, 215);
 }
 
 TEST_F(Components, WetCompressionCarriesItsWaterOnlyUntilThatRunsOut) {
