@@ -116,9 +116,12 @@ FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OIn
         find_root({.name = "war Fogging", .lower = 0, .upper = most_water, .start = 0.005, .step = 0.01, .eps = 1e-6},
                   unsaturated);
     // The air cannot take up the water that the humidity asks for: its vapour would have the pressure of the air,
-    // the air would end below 200 K, or the search found nothing.
+    // the air would end below 200 K, or the search found nothing. In hot air it may also end on a jump of the
+    // humidity, where the vapour pressure meets its cap or the air its coldest, with water that the humidity does
+    // not ask for.
     const bool too_much = dwar.end == SearchEnd::at_limit && dwar.x > most_water / 2;
-    if (!(psat * humid / 100 < P1) || too_much || too_cold || dwar.end == SearchEnd::exhausted)
+    const bool on_a_jump = dwar.x > 0 && !(std::abs(fogged.war2 - war0 - dwar.x) <= 1e-4);
+    if (!(psat * humid / 100 < P1) || too_much || too_cold || on_a_jump || dwar.end == SearchEnd::exhausted)
         return {.T2 = not_a_number, .war2 = not_a_number};
     return fogged;
 }

@@ -115,6 +115,17 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
     EXPECT_NEAR(war2 / (0.622 * psat / (5e4 - psat)), 1, 1e-3);
     EXPECT_NEAR(T2, 215, 0.2);
     EXPECT_LT(T2, 215);
+
+    // Hot air: at 1000 K and 90 % the air ends at 345 K with 0.28 kg of vapour, saturated to 90 %. At 1500 K the
+    // search ends on the jump where the vapour pressure meets its cap, or the air its coldest, with no root there:
+    // 5.5 kg of vapour per kg, or 4e-5 kg at 230 K, which no balance gives.
+    Fogging(1000, 1e5, 0, 90, 300, &T2, &war2);
+    const double psat_hot = SaturatedWaterPressure(1e5, T2);
+    EXPECT_NEAR(war2 / (0.622 * 0.9 * psat_hot / (1e5 - 0.9 * psat_hot)), 1, 1e-3);
+    for (const double humid : {50.0, 90.0}) {
+        Fogging(1500, 1e5, 0, humid, 300, &T2, &war2);
+        EXPECT_TRUE(std::isnan(T2) && std::isnan(war2)) << humid << ": " << T2 << " K, " << war2;
+    }
 }
 
 TEST_F(Components, WetCompressionCarriesItsWaterOnlyUntilThatRunsOut) {
