@@ -92,8 +92,12 @@ double dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double 
     const Root drop =
         find_root({.name = "dt Evaporation", .lower = 0, .upper = TAir - 200, .start = 10, .step = 3, .eps = 1e-6},
                   energy_balance);
-    // Beyond the upper limit the air would end below 200 K; at the lower one the water would warm it.
-    return drop.end == SearchEnd::at_limit && drop.x > 0 ? not_a_number : drop.x;
+    // Beyond the upper limit the air would end below 200 K; at the lower one the water would warm it. Air within
+    // 10 K of 200 K has its limit short of the start, and a search that runs out at that limit or past it has found
+    // no drop either. Hot air with much water can also end at the lower limit, although the water cools it there.
+    const bool too_cold = drop.end != SearchEnd::converged && drop.x > 0 && !(TAir - drop.x > 200);
+    const bool cooled_at_rest = drop.end == SearchEnd::at_limit && drop.x == 0 && energy_balance(0) > 0;
+    return too_cold || cooled_at_rest ? not_a_number : drop.x;
 }
 
 FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OInj) {

@@ -99,6 +99,11 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
         EXPECT_NEAR(drop(TAir, 0.005), 12.2, 0.6) << TAir;
     }
     EXPECT_NEAR(drop(320, 0.05), 122, 15);
+    // 0.6 % of water takes some 15 K, which air of 205 K cannot give.
+    EXPECT_TRUE(std::isnan(drop(205, 0.006)));
+    EXPECT_NEAR(drop(230, 0.006), 15, 0.5);
+    // 20 % of water would take 450 K air far below 200 K, not leave it as warm as it was.
+    EXPECT_TRUE(std::isnan(dtEvaporation(450, 1e5, 300, 5000, 0.005, 0.2)));
 
     // Above the boiling point at 1 bar, 150 % is more vapour than there is pressure for.
     double T2 = 0, war2 = 0;
