@@ -88,7 +88,8 @@ ENTHOLIB_API double ENTHOLIB_CALL SaturatedWaterPressure(double p, double t);
 ENTHOLIB_API double ENTHOLIB_CALL dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double warin,
                                                 double dwar);
 /* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. Both results are NaN where
- * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. */
+ * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. Air that
+ * holds more vapour than humid asks for keeps T1, and war2 is the vapour of humid. */
 ENTHOLIB_API void ENTHOLIB_CALL Fogging(double T1, double P1, double war0, double humid, double TH2OInj, double* T2,
                                         double* war2);
 

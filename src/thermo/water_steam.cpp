@@ -125,7 +125,11 @@ FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OIn
     // not ask for.
     const bool too_much = dwar.end == SearchEnd::at_limit && dwar.x > most_water / 2;
     const bool on_a_jump = dwar.x > 0 && !(std::abs(fogged.war2 - war0 - dwar.x) <= 1e-4);
-    if (!(psat * humid / 100 < P1) || too_much || too_cold || on_a_jump || dwar.end == SearchEnd::exhausted)
+    // Air that already holds more vapour than the humidity asks for takes up no water, and the search runs out at
+    // none: the air stays as warm, with the vapour of the humidity asked, which the overspray's step from 90 % reads.
+    const bool already_humid = dwar.x == 0 && fogged.war2 < war0;
+    const bool exhausted = dwar.end == SearchEnd::exhausted && !already_humid;
+    if (!(psat * humid / 100 < P1) || too_much || too_cold || on_a_jump || exhausted)
         return {.T2 = not_a_number, .war2 = not_a_number};
     return fogged;
 }

@@ -121,6 +121,12 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
     EXPECT_NEAR(T2, 215, 0.2);
     EXPECT_LT(T2, 215);
 
+    // Air of 300 K with 0.005 kg of vapour has 22 % humidity; fogged to 10 % it takes up no water and stays as warm.
+    Fogging(300, 1e5, 0.005, 10, 300, &T2, &war2);
+    const double psat_dry = SaturatedWaterPressure(1e5, 300);
+    EXPECT_EQ(T2, 300);
+    EXPECT_NEAR(war2 / (0.622 * 0.1 * psat_dry / (1e5 - 0.1 * psat_dry)), 1, 1e-9);
+
     // Hot air: at 1000 K and 90 % the air ends at 345 K with 0.28 kg of vapour, saturated to 90 %. At 1500 K the
     // search ends on the jump where the vapour pressure meets its cap, or the air its coldest, with no root there:
     // 5.5 kg of vapour per kg, or 4e-5 kg at 230 K, which no balance gives.
