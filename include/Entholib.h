@@ -88,7 +88,8 @@ ENTHOLIB_API double ENTHOLIB_CALL SaturatedWaterPressure(double p, double t);
 ENTHOLIB_API double ENTHOLIB_CALL dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double warin,
                                                 double dwar);
 /* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. Both results are NaN where
- * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. */
+ * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. Air that
+ * holds more vapour than humid asks for keeps T1, and war2 is the vapour of humid. */
 ENTHOLIB_API void ENTHOLIB_CALL Fogging(double T1, double P1, double war0, double humid, double TH2OInj, double* T2,
                                         double* war2);
 
@@ -208,7 +209,8 @@ ENTHOLIB_API void ENTHOLIB_CALL convergent_nozzle(double Hin, double Tin, double
  * indicator: 11 unchoked, 21 sonic throat and subsonic exit, 22 shock inside, 23 over-expanded, 24 fully expanded,
  * 25 under-expanded; 0 no exit found, which is then NaN, as P9 is. T8 below 200 K counts as 200 K. A supersonic exit is
  * found wherever it is warmer than 1 K, down to which the gas tables go on in a straight line: up to an area ratio of
- * 1.5e5 from 200 K. A subsonic exit is found down to Mach 0.007: in area ratios up to 80, and above P8/pamb 1.00004. */
+ * 1.5e5 from 200 K. A subsonic exit is found down to Mach 0.007, above P8/pamb 1.00004; a shock is placed in area
+ * ratios up to 40, and in wider ones, or barely above P8/pamb 1, it may find no place: indicator 0. */
 ENTHOLIB_API void ENTHOLIB_CALL con_di_nozzle(EntholibFlag Design, double W8, double T8, double P8, double far8,
                                               double war8, double A9qA8, double pamb, double* P8Required,
                                               double* TsSonic, double* A8, double* Ps8, double* Ts8, double* V8,

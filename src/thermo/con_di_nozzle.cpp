@@ -97,14 +97,19 @@ private:
         coldest_ = supersonic_exit.lower;
         // Expanded to the ambient pressure the jet would be colder than the tables, so it is under-expanded.
         double A9id = std::numeric_limits<double>::infinity();
+        bool ambient_reached = true;
         if (widen_below(full_expansion, [&](double Ts) { return flow_.expanded_to(Ts, P8_).Ps > pamb_; })) {
             exit = at_ambient(full_expansion, P8_);
+            // Barely above the ambient pressure the full expansion lies within the search's tolerance of its upper
+            // limit, and the search may end there on a state far too wide.
+            ambient_reached = std::abs(exit.Ps / pamb_ - 1) < 1e-5;
             A9id = flow_.area(W8_, exit);
-            if (std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
+            if (ambient_reached && std::abs(A9id / result_.A9 - 1) < eps) return NozzleRegime::fully_expanded;
         }
 
         exit = filling(result_.A9, supersonic_exit, P8_);
-        if (A9id > result_.A9) return NozzleRegime::underexpanded;
+        // Without the full expansion the supersonic exit itself shows on which side of the ambient pressure it is.
+        if (ambient_reached ? A9id > result_.A9 : exit.Ps > pamb_) return NozzleRegime::underexpanded;
         if (shock_in(flow_, T8_, exit).state.Ps > pamb_) return NozzleRegime::overexpanded;
         return place_shock();
     }
@@ -145,8 +150,9 @@ private:
             search.start = result_.before_shock.Ts;
             result_.before_shock = flow_.state_where(search, P8_, exit_area_error);
         }
-        // Behind a shock in a very wide exit the flow is nearly at rest, which the subsonic searches do not reach.
-        if (std::abs(mismatch) > 1e-3) return no_exit();
+        // Behind a shock in a very wide exit the flow is nearly at rest, which the subsonic searches do not reach:
+        // the shock then finds no place where the exit both carries the flow and has the ambient pressure.
+        if (!(std::abs(mismatch) <= 1e-3 && std::abs(result_.exit.Ps / pamb_ - 1) <= 1e-3)) return no_exit();
         result_.A81 = flow_.area(W8_, result_.behind_shock);
         return NozzleRegime::shock_inside;
     }

@@ -92,8 +92,12 @@ double dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double 
     const Root drop =
         find_root({.name = "dt Evaporation", .lower = 0, .upper = TAir - 200, .start = 10, .step = 3, .eps = 1e-6},
                   energy_balance);
-    // Beyond the upper limit the air would end below 200 K; at the lower one the water would warm it.
-    return drop.end == SearchEnd::at_limit && drop.x > 0 ? not_a_number : drop.x;
+    // Beyond the upper limit the air would end below 200 K; at the lower one the water would warm it. Air within
+    // 10 K of 200 K has its limit short of the start, and a search that runs out at that limit or past it has found
+    // no drop either. Hot air with much water can also end at the lower limit, although the water cools it there.
+    const bool too_cold = drop.end != SearchEnd::converged && drop.x > 0 && !(TAir - drop.x > 200);
+    const bool cooled_at_rest = drop.end == SearchEnd::at_limit && drop.x == 0 && energy_balance(0) > 0;
+    return too_cold || cooled_at_rest ? not_a_number : drop.x;
 }
 
 FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OInj) {
@@ -116,9 +120,16 @@ FoggedAir Fogging(double T1, double P1, double war0, double humid, double TH2OIn
         find_root({.name = "war Fogging", .lower = 0, .upper = most_water, .start = 0.005, .step = 0.01, .eps = 1e-6},
                   unsaturated);
     // The air cannot take up the water that the humidity asks for: its vapour would have the pressure of the air,
-    // the air would end below 200 K, or the search found nothing.
+    // the air would end below 200 K, or the search found nothing. In hot air it may also end on a jump of the
+    // humidity, where the vapour pressure meets its cap or the air its coldest, with water that the humidity does
+    // not ask for.
     const bool too_much = dwar.end == SearchEnd::at_limit && dwar.x > most_water / 2;
-    if (!(psat * humid / 100 < P1) || too_much || too_cold || dwar.end == SearchEnd::exhausted)
+    const bool on_a_jump = dwar.x > 0 && !(std::abs(fogged.war2 - war0 - dwar.x) <= 1e-4);
+    // Air that already holds more vapour than the humidity asks for takes up no water, and the search runs out at
+    // none: the air stays as warm, with the vapour of the humidity asked, which the overspray's step from 90 % reads.
+    const bool already_humid = dwar.x == 0 && fogged.war2 < war0;
+    const bool exhausted = dwar.end == SearchEnd::exhausted && !already_humid;
+    if (!(psat * humid / 100 < P1) || too_much || too_cold || on_a_jump || exhausted)
         return {.T2 = not_a_number, .war2 = not_a_number};
     return fogged;
 }

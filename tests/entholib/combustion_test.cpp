@@ -141,6 +141,11 @@ TEST_F(Combustion, AReheatBehindATurbineBurnsWhatTheEnergyBalanceAsks) {
         AfterBurner(FHV, FHV, inlet.Tin, inlet.far, 0, P, 0, 0, 0, 1, 0, 0, &far, &T, &error);
         EXPECT_EQ(error, 0);
         EXPECT_NEAR(far / low, 1, 0.01);
+        // The enthalpy is one of the state, so two reheats in a row, through 1300 K, take the fuel of one.
+        double far_between = 0, T_between = 1300, far_after = 0, T_after = Tout;
+        AfterBurner(FHV, FHV, inlet.Tin, inlet.far, 0, P, 0, 0, 0, 1, 0, 0, &far_between, &T_between, &error);
+        AfterBurner(FHV, FHV, T_between, far_between, 0, P, 0, 0, 0, 1, 0, 0, &far_after, &T_after, &error);
+        EXPECT_NEAR(far_after / far, 1, 1e-4);
         // And the way back, from the fuel to the temperature.
         AfterBurner(FHV, FHV, inlet.Tin, inlet.far, 0, P, 0, 0, 0, 1, 0, 1, &far, &T, &error);
         EXPECT_NEAR(T, Tout, 0.05);

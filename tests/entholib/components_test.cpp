@@ -99,6 +99,11 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
         EXPECT_NEAR(drop(TAir, 0.005), 12.2, 0.6) << TAir;
     }
     EXPECT_NEAR(drop(320, 0.05), 122, 15);
+    // 0.6 % of water takes some 15 K, which air of 205 K cannot give.
+    EXPECT_TRUE(std::isnan(drop(205, 0.006)));
+    EXPECT_NEAR(drop(230, 0.006), 15, 0.5);
+    // 20 % of water would take 450 K air far below 200 K, not leave it as warm as it was.
+    EXPECT_TRUE(std::isnan(dtEvaporation(450, 1e5, 300, 5000, 0.005, 0.2)));
 
     // Above the boiling point at 1 bar, 150 % is more vapour than there is pressure for.
     double T2 = 0, war2 = 0;
@@ -107,6 +112,31 @@ TEST_F(Components, WaterThatTheAirCannotTakeUpGivesNoNumber) {
     Fogging(380, 1e5, 0.005, 100, 300, &T2, &war2);
     EXPECT_GT(T2, 300);
     EXPECT_LT(T2, 320);
+
+    // Air of 215 K holds 3e-5 kg of vapour at 0.5 bar; the search's trials of more water, which would take it below
+    // 200 K, do not make the answer NaN. The vapour ratio is that of saturation at the temperature reached.
+    Fogging(215, 5e4, 0, 100, 300, &T2, &war2);
+    const double psat = SaturatedWaterPressure(5e4, T2);
+    EXPECT_NEAR(war2 / (0.622 * psat / (5e4 - psat)), 1, 1e-3);
+    EXPECT_NEAR(T2, 215, 0.2);
+    EXPECT_LT(T2, 215);
+
+    // Air of 300 K with 0.005 kg of vapour has 22 % humidity; fogged to 10 % it takes up no water and stays as warm.
+    Fogging(300, 1e5, 0.005, 10, 300, &T2, &war2);
+    const double psat_dry = SaturatedWaterPressure(1e5, 300);
+    EXPECT_EQ(T2, 300);
+    EXPECT_NEAR(war2 / (0.622 * 0.1 * psat_dry / (1e5 - 0.1 * psat_dry)), 1, 1e-9);
+
+    // Hot air: at 1000 K and 90 % the air ends at 345 K with 0.28 kg of vapour, saturated to 90 %. At 1500 K the
+    // search ends on the jump where the vapour pressure meets its cap, or the air its coldest, with no root there:
+    // 5.5 kg of vapour per kg, or 4e-5 kg at 230 K, which no balance gives.
+    Fogging(1000, 1e5, 0, 90, 300, &T2, &war2);
+    const double psat_hot = SaturatedWaterPressure(1e5, T2);
+    EXPECT_NEAR(war2 / (0.622 * 0.9 * psat_hot / (1e5 - 0.9 * psat_hot)), 1, 1e-3);
+    for (const double humid : {50.0, 90.0}) {
+        Fogging(1500, 1e5, 0, humid, 300, &T2, &war2);
+        EXPECT_TRUE(std::isnan(T2) && std::isnan(war2)) << humid << ": " << T2 << " K, " << war2;
+    }
 }
 
 TEST_F(Components, WetCompressionCarriesItsWaterOnlyUntilThatRunsOut) {

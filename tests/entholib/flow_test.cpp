@@ -202,14 +202,24 @@ TEST_F(Flow, AConDiExitBeyondTheTablesIsNoNumber) {
         EXPECT_TRUE(std::isnan(n.exit.Ps) && std::isnan(n.exit.V) && std::isnan(n.P9)) << pamb;
     }
     EXPECT_EQ(con_di(1e-5, 1000, 4e5, 1e6).indicator, 25);  // whose exit is at 2.4 K and 1.7e-4 Pa
-    // Behind a shock in an exit of 100 times the throat the flow is at Mach 0.006. Where the exit is not found
-    // within 0.1 % of the flow, that is said.
-    const ConDi shocked = con_di(2e5, 300, 4e5, 100);
-    if (shocked.indicator == 0) {
-        EXPECT_TRUE(std::isnan(shocked.exit.Ps));
-    } else {
-        EXPECT_EQ(shocked.indicator, 22);
-        EXPECT_NEAR(shocked.A9 * mass_flux(shocked.exit) / 10, 1, 1e-3);
+    // Behind a shock in an exit of 100 times the throat the flow is at Mach 0.006, in one of 1000 times at Mach
+    // 0.0006. Where the exit is not found within 0.1 % of the flow and of the ambient pressure, that is said.
+    // At a pressure ratio of 1.0001 the subsonic exit of 50 throats (Mach 0.0116) has 6e-6 more than the ambient
+    // pressure, so a weak shock stands behind the throat: the jet is not under-expanded.
+    const struct {
+        double T8, ratio, pamb;
+    } wide[] = {{300, 100, 2e5},  {200, 100, 3.3e5},       {300, 300, 4e5 / 3},    {1000, 300, 1e5},
+                {300, 1000, 2e5}, {300, 50, 4e5 / 1.0001}, {200, 80, 4e5 / 1.0001}};
+    for (const auto& w : wide) {
+        SCOPED_TRACE(testing::Message() << w.T8 << " K, " << w.ratio << ", " << w.pamb << " Pa");
+        const ConDi shocked = con_di(w.pamb, w.T8, 4e5, w.ratio);
+        if (shocked.indicator == 0) {
+            EXPECT_TRUE(std::isnan(shocked.exit.Ps));
+        } else {
+            EXPECT_EQ(shocked.indicator, 22);
+            EXPECT_NEAR(shocked.A9 * mass_flux(shocked.exit) / 10, 1, 1e-3);
+            EXPECT_NEAR(shocked.exit.Ps / w.pamb, 1, 1e-3);
+        }
     }
 }
 
