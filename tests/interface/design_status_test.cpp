@@ -160,7 +160,7 @@ TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
 TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     constexpr std::size_t power_offtake = 7;
     constexpr std::size_t XM64_ds = 16;
-    for (const UnitSystem& system : si_and_us) {
+    for (const UnitSizes& system : si_and_us) {
         SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1700 / system.degree;
         restore_model();

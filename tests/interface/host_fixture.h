@@ -11,14 +11,14 @@
 namespace zuv::test {
 
 /// A unit system of the model file, with the size of its units in SI: a host's inputs are divided by them.
-struct UnitSystem {
+struct UnitSizes {
     Settings flags;  ///< the model file's [Units]
     bool US;
     double psi;     ///< kPa
     double degree;  ///< K
     double lb;      ///< kg
 };
-inline const UnitSystem si_and_us[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
+inline const UnitSizes si_and_us[] = {{{}, false, 1, 1, 1}, {{{"SI", 0}}, true, 6.894757, 1 / 1.8, 0.45359237}};
 
 /// A host in a private copy of the sample data. Changes to the model file count from the next `init()`.
 class Host : public ::testing::Test {

@@ -116,7 +116,7 @@ TEST_F(OffDesign, AFailedPointShowsItsLastAttemptAndLeavesNoTrace) {
 }
 
 TEST_F(OffDesign, AFailedPointShowsOneWholePassInTheModelsUnits) {
-    for (const UnitSystem& system : si_and_us) {
+    for (const UnitSizes& system : si_and_us) {
         SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1800 / system.degree;
         const Request inlet{101.325 / system.psi, 288.15 / system.degree, 101.325 / system.psi, 0};
