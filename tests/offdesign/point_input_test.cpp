@@ -29,18 +29,10 @@ Input& by_key(std::span<Input> inputs, std::string_view key) {
     return inputs[0];
 }
 
-Input& first_design_only_input() {
-    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
-        for (Input& input : catalogue.option_inputs(m)) {
-            if (input.design_only()) return input;
-        }
-    }
-    ADD_FAILURE() << "no input that only the design point reads";
-    return catalogue.option_inputs(1)[0];
-}
-
 TEST_F(OffDesignTask, AStepTowardsAPointMovesWhatThePointAsksForAndNothingElse) {
     ASSERT_TRUE(prepare());
+    Input* const design_only = first_design_only_input();
+    ASSERT_NE(design_only, nullptr);
     ASSERT_EQ(catalogue.option_data[1].switch_value, 2);  // the test bed, whose inlet the host gives
     const double T41 = limiters[Limiter::T41_max].setting;
     const std::span<Input> test_bed = catalogue.option_inputs(1);
@@ -67,8 +59,7 @@ TEST_F(OffDesignTask, AStepTowardsAPointMovesWhatThePointAsksForAndNothingElse) 
          Step::moves},
         {"a point input that the solver varies", input(point_input(PointInput::ZXN_LPC)), 0.9, 0.7,
          Step::keeps_the_converged_value},
-        {"an input that only the design point reads", input(first_design_only_input()), 1, 2,
-         Step::keeps_the_converged_value},
+        {"an input that only the design point reads", input(*design_only), 1, 2, Step::keeps_the_converged_value},
         {"the HPC exit pressure limit", limiter(Limiter::P3_max), 2000, 1000, Step::moves},
         {"a limit that the point switches off", limiter(Limiter::T41_max), T41, T41 + 100,
          Step::keeps_the_converged_value},

@@ -224,18 +224,9 @@ TEST_F(OffDesignSolver, AnotherPreparationAfterAFailedPointStartsFromTheLastSolu
     EXPECT_EQ(cycle.FN, expected.FN);
 }
 
-Input* first_input_of_the_design_only() {
-    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
-        for (Input& input : catalogue.option_inputs(m)) {
-            if (input.design_only()) return &input;
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(OffDesignSolver, AnotherPreparationLeavesTheInputsOfTheDesignAlone) {
     ASSERT_TRUE(prepare());
-    Input* design_only = first_input_of_the_design_only();
+    Input* design_only = first_design_only_input();
     ASSERT_NE(design_only, nullptr);
 
     ASSERT_TRUE(run_to(0.3));
@@ -264,7 +255,7 @@ TEST_F(OffDesignSolver, ThePointSoughtAgainFromTheDesignConditionsLeavesTheInput
     // Just below where 97 % HP spool speed would govern, the way from the point before leads astray.
     set("Limiter", {{"NH", 1}, {"NH setting", 97}});
     ASSERT_TRUE(prepare());
-    Input* design_only = first_input_of_the_design_only();
+    Input* design_only = first_design_only_input();
     ASSERT_NE(design_only, nullptr);
     const double changed = design_only->i_value * 1.01 + 0.01;
     design_only->i_value = changed;

@@ -14,6 +14,16 @@
 
 namespace zuv::test {
 
+/// The first input of a switch position that only the design point reads; null where there is none.
+inline Input* first_design_only_input() {
+    for (int m = 1; m <= catalogue.NumberofOptions; ++m) {
+        for (Input& input : catalogue.option_inputs(m)) {
+            if (input.design_only()) return &input;
+        }
+    }
+    return nullptr;
+}
+
 /// The tasks on a private copy of the sample engine, in SI units.
 class OffDesignTask : public ::testing::Test {
 protected:
