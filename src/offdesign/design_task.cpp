@@ -74,8 +74,8 @@ bool inputs_are_acceptable() {
     if (mode.IterateIt && CheckIterationVariables() != IterationFault::none) return false;
     if (SwitchPositionError()) return false;
 
-    // A formula that fails the checks of its set is switched off, and the point is computed without it; only a row
-    // that aims at a faulty formula has nothing to aim at.
+    // A formula that fails the checks of its set is reported and still evaluated, and the point is computed; only a
+    // row that aims at a faulty formula has nothing to aim at.
     ClearRecentOperands();
     if (CheckComposedValues() != FormulaSetError::none) platform().debug_output("Composed value definition error");
     const std::span<const IterationRow> rows = iterations.design.rows.first(mode.IterateIt ? iterations.N_it_err_d : 0);

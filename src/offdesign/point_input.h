@@ -39,7 +39,8 @@ void savePointInput(TPointInput& snapshot);
 /// value, and so does an input that only the design point has. The next pass takes over from `converged`.
 void CreatePointInput(const TPointInput& requested, const TPointInput& converged, double rel);
 
-/// The requested inputs, with the solution of `converged` to start from. The results stay those of the last pass.
+/// The requested inputs, with the solution of `converged` to start from. The results stay those of the last
+/// complete pass.
 void restore_requested_inputs(const TPointInput& requested, const TPointInput& converged);
 
 /// Gives the next pass what the passes of `snapshot` left for it to take over.

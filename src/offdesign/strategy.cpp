@@ -27,7 +27,7 @@ public:
     const TPointInput& requested() const { return requested_; }
     /// The inputs at the share `rel` of the way from the last converged point, with that point's solution as start.
     void approach(double rel) const { CreatePointInput(requested_, point_history.ConvergedPointInput, rel); }
-    /// Leaves the results as the last attempt made them, and the inputs ready for the next point.
+    /// Leaves the results of the last complete pass of the attempts, and the inputs ready for the next point.
     void give_up() const { restore_requested_inputs(requested_, point_history.ConvergedPointInput); }
 
 private:

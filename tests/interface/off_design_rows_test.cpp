@@ -19,9 +19,9 @@ struct Row {
 
 TEST_F(OffDesign, ARowMayVaryNothingThatTheSolverVaries) {
     // The solver varies the map betas and T4 in every point, the booster's beta too although this engine has no
-    // booster map. Run to its maximum or its minimum limiters it also
-    // varies the HP spool speed; free or within the limits the speed is left to the user, whose row gives it up
-    // only while a limiter needs it. A refused point calculates nothing.
+    // booster map. Run to its maximum or its minimum limiters it also varies the HP spool speed; free or within the
+    // limits the speed is left to the user, whose row gives it up only while a limiter needs it. A refused point
+    // calculates nothing.
     const Row rows[] = {
         {"Given Relative HP Spool Speed", 0.75, 1.1, "Net Thrust", 60, {false, true, false, true}},
         {"Given Burner Exit Temperature", 1000, 1800, "Net Thrust", 60, {true, true, true, true}},
