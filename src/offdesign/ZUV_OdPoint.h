@@ -18,7 +18,8 @@ struct PointOutcome {
 };
 
 /// Solves the point that the model's inputs and `limiters.max_power` describe. If that fails, the results are those
-/// of its last attempt, and the model's inputs are left such that the next point starts from the last converged one.
+/// of the last complete pass of its attempts, and the model's inputs are left such that the next point starts from
+/// the last converged one.
 PointOutcome calculate_off_design_point();
 
 /// Makes the model's present inputs, those of a design point, the ones that the next point continues from.

@@ -133,7 +133,8 @@ PointOutcome solve_from_last_converged(bool from_design_conditions_too) {
     const RestoreOnExit setting(limiters.max_power);
     PointHistory& history = point_history;
     TPointInput& converged = history.ConvergedPointInput;
-    // A point that failed left the results of its last attempt; this one takes over from the last converged one.
+    // A point that failed left the results of its last complete pass; this one takes over from the last converged
+    // one.
     carry_over(converged);
     // A step of the continuation that converged stands in for the last converged point while this point is sought.
     // If the point fails even so, that step was part of the way to nowhere: the next point must not start there.
