@@ -64,7 +64,7 @@ enum class FormulaSetError {
 FormulaSetError CheckComposedValues();
 /// Whether the last check of a set found composed value `k` faulty: its formula fails a check of its own or a rule
 /// of the set, and is not switched off. A row or a limiter that aims at it has nothing sound to aim at.
-bool FailsItsChecks(int k);
+bool fails_its_checks(int k);
 
 /// Evaluates composed value `m` into its output: 0 without a formula, `NotFound` when it cannot be computed,
 /// `UndefinedData` after an arithmetic fault. The formula is taken afresh from the set of the present mode, whatever

@@ -188,7 +188,7 @@ FormulaSetError CheckComposedValues() {
     return formula_cache.set_verdict;
 }
 
-bool FailsItsChecks(int k) {
+bool fails_its_checks(int k) {
     return FormulaSet::has(k) && formula_cache.faulty[k];
 }
 

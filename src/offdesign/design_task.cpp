@@ -80,7 +80,7 @@ bool inputs_are_acceptable() {
     if (CheckComposedValues() != FormulaSetError::none) platform().debug_output("Composed value definition error");
     const std::span<const IterationRow> rows = iterations.design.rows.first(mode.IterateIt ? iterations.N_it_err_d : 0);
     return std::none_of(rows.begin(), rows.end(),
-                        [](const IterationRow& row) { return FailsItsChecks(CPValIndex(row.target_name)); });
+                        [](const IterationRow& row) { return fails_its_checks(CPValIndex(row.target_name)); });
 }
 
 /// Off-design points have made their own formulas the active ones.

@@ -61,7 +61,7 @@ void clear_unused_vane_settings() {
 /// A target must have a value, from a formula that passes its checks if it is one, and cannot be a limiter's
 /// quantity as well.
 bool AdditionalIterationDefinitionError(const IterationRow& row) {
-    if (FailsItsChecks(CPValIndex(row.target_name))) return true;
+    if (fails_its_checks(CPValIndex(row.target_name))) return true;
     if (get_output_value(false, row.target_name) == NotFound) return true;
     const std::string_view formula = trim(columns(row.target_name, 9, static_cast<int>(row.target_name.size())));
     return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
@@ -80,7 +80,7 @@ std::optional<std::string> full_name(Completion complete, std::string_view name)
 /// A limiter that watches a faulty formula has nothing sound to watch.
 bool limiter_watches_a_faulty_formula() {
     return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
-                       [](const TLimiter& limiter) { return limiter.on && FailsItsChecks(limiter.index); });
+                       [](const TLimiter& limiter) { return limiter.on && fails_its_checks(limiter.index); });
 }
 
 void take(const PointOutcome& outcome) {

@@ -29,11 +29,11 @@ TEST(DesignCheck, ReportsAUserNameSpelledLikeALaterKey) {
     RecordedPlatform dialogs;
     EXPECT_TRUE(design_with_formula_2("cp_val9=2", dialogs));
     EXPECT_THAT(dialogs.debug_lines, testing::Contains("Composed value definition error"));
-    EXPECT_TRUE(FailsItsChecks(2));
+    EXPECT_TRUE(fails_its_checks(2));
 
     EXPECT_TRUE(design_with_formula_2("cp_val1=WF/InPar21", dialogs));
     EXPECT_THAT(dialogs.debug_lines, testing::IsEmpty());
-    EXPECT_FALSE(FailsItsChecks(2));
+    EXPECT_FALSE(fails_its_checks(2));
 }
 
 }  // namespace
