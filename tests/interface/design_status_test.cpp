@@ -9,6 +9,9 @@ namespace {
 
 using DesignStatus = Host;
 
+/// The place of the mixed flow's Mach number among the arguments of SetPar_DS.
+constexpr std::size_t XM64_ds = 16;
+
 Engine sample_with(std::size_t parameter, double value) {
     Engine engine = sample_engine;
     engine.parameters[parameter] = value;
@@ -148,7 +151,6 @@ TEST_F(DesignStatus, AMixerPressureRatioThatNoFanGivesFails) {
 }
 
 TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
-    constexpr std::size_t XM64_ds = 16;
     ASSERT_EQ(init(), 0);
     Engine engine = sample_engine;
     engine.others[XM64_ds] = 0.01;
@@ -159,7 +161,6 @@ TEST_F(DesignStatus, AMixerMachNumberThatIsNotMetFails) {
 
 TEST_F(DesignStatus, AFailedPointShowsOneWholePassInTheModelsUnits) {
     constexpr std::size_t power_offtake = 7;
-    constexpr std::size_t XM64_ds = 16;
     for (const UnitSizes& system : si_and_us) {
         SCOPED_TRACE(system.US ? "US" : "SI");
         const double reheat_exit = 1700 / system.degree;
@@ -207,7 +208,6 @@ TEST_F(DesignStatus, APassThatFaultsLeavesTheLastCompletePass) {
 }
 
 TEST_F(DesignStatus, ANewCaseShowsNothingOfTheEngineBefore) {
-    constexpr std::size_t XM64_ds = 16;
     ASSERT_EQ(init(), 0);
     ASSERT_EQ(design_point(sample_engine).status, 0);
     FreeCreated();
