@@ -84,12 +84,14 @@ ENTHOLIB_API double ENTHOLIB_CALL PartialP(double p, double war);
 /* Saturation pressure of the vapour in air of the pressure p, Pa, from 273 to 323 K. */
 ENTHOLIB_API double ENTHOLIB_CALL SaturatedWaterPressure(double p, double t);
 /* Temperature drop, K, of air that takes up dwar kg of water per kg of dry air. The water comes at tH2O and
- * evaporates at the vapour pressure pH2O. NaN where the air would end below 200 K; 0 where the water warms it. */
+ * evaporates at the vapour pressure pH2O. NaN where the air would end below 200 K, though air within 10 K of 200 K
+ * may end a few K below; 0 where the water warms it. */
 ENTHOLIB_API double ENTHOLIB_CALL dtEvaporation(double TAir, double PAir, double tH2O, double pH2O, double warin,
                                                 double dwar);
 /* Sprays water of the temperature TH2OInj into air until its relative humidity is humid. Both results are NaN where
- * the air cannot take up that water: its vapour would have the pressure P1, or the air would end below 200 K. Air that
- * holds more vapour than humid asks for keeps T1, and war2 is the vapour of humid. */
+ * the air cannot take up that water: its vapour would have the pressure P1, the air would end below 200 K, or it
+ * would need more than 0.7 kg of water per kg. Air that holds more vapour than humid asks for keeps T1, and war2 is
+ * the vapour of humid. */
 ENTHOLIB_API void ENTHOLIB_CALL Fogging(double T1, double P1, double war0, double humid, double TH2OInj, double* T2,
                                         double* war2);
 
