@@ -127,6 +127,11 @@ TEST(NewtonColumn, IsMeasuredAgainTheOtherWayThenByATenthWithoutMovingTheOthers)
         EXPECT_DOUBLE_EQ(x[i], 3 * i - 1);
         for (int j = 1; j <= 3; ++j) EXPECT_NEAR(state->It_Matrix[i][j], slopes[i][j], 1e-9) << i << ", " << j;
     }
+
+    // The last column was measured again; the first of the next Jacobian may be as often.
+    state->begin_jacobian(3, errors(), 0.001);
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(state->perturb_column_again()) << k;
+    EXPECT_FALSE(state->perturb_column_again());
 }
 
 }  // namespace
