@@ -127,6 +127,15 @@ PointOutcome solve_with_limiters(PointSearch& search, PowerSetting setting) {
     return outcome;
 }
 
+/// Makes the kept solution at the design conditions the point to continue from, and sets the inputs of `requested`
+/// on it. What only a design point reads stays as `requested` has it; `requested` is not the point that this replaces.
+void start_from_design_conditions(const TPointInput& requested) {
+    TPointInput& converged = point_history.ConvergedPointInput;
+    converged = *point_history.ScaledDesignPoint;
+    take_design_inputs(converged, requested);
+    CreatePointInput(requested, converged, 1);
+}
+
 /// With `from_design_conditions_too`, a point that cannot be reached from the last converged one is sought once more
 /// from the solution at the design conditions that is kept, if there is one.
 PointOutcome solve_from_last_converged(bool from_design_conditions_too) {
@@ -145,9 +154,7 @@ PointOutcome solve_from_last_converged(bool from_design_conditions_too) {
         // The last converged point may lie where every way to this one leads astray: just within the reach of a
         // reheat, or on the branch of another limiter. From the design conditions the point is sought as the first
         // after prepare_OD would be.
-        converged = *history.ScaledDesignPoint;
-        take_design_inputs(converged, search.requested());
-        CreatePointInput(search.requested(), converged, 1);
+        start_from_design_conditions(search.requested());
         PointSearch afresh;
         outcome = solve_with_limiters(afresh, setting.saved());
     }
@@ -188,9 +195,7 @@ PointOutcome calculate_design_conditions_point(bool maps_just_scaled) {
         // design; the point of the scaling is a converged one close to the design's. What only a design point
         // reads stays as the host set it.
         const TPointInput requested = history.ConvergedPointInput;
-        history.ConvergedPointInput = *history.ScaledDesignPoint;
-        take_design_inputs(history.ConvergedPointInput, requested);
-        CreatePointInput(requested, history.ConvergedPointInput, 1);
+        start_from_design_conditions(requested);
     }
     // Each such point starts from the design conditions already.
     const PointOutcome outcome = solve_from_last_converged(false);
