@@ -160,7 +160,8 @@ ZUVLIB_API void ZUVLIB_CALL SetPar_OD(double map_index_od, double map_sclpN_od, 
 
 /*
  * Solves one operating point, starting from the last one that converged, and once more from the point of the first
- * prepare_OD that succeeded where it cannot be reached from there. The engine is run up to the HPC exit pressure
+ * prepare_OD that succeeded where it cannot be reached from there, unless the search ended on numbers that are not
+ * finite or on an additional row at a limit or without influence. The engine is run up to the HPC exit pressure
  * given, unless a maximum limiter of the model file stops it earlier. The three inlet arguments take effect only
  * with the model's first switch in the test-bed position, and there they replace the design point's as well.
  * A point is refused, with the status 1.0, before prepare_OD, after a prepare_OD whose design point or maps failed,
