@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "cycle/ZUV_ALLMaps.h"
 #include "cycle/ZUV_Compressors.h"
@@ -58,10 +59,8 @@ void clear_unused_vane_settings() {
     }
 }
 
-/// A target must have a value, from a formula that passes its checks if it is one, and cannot be a limiter's
-/// quantity as well.
+/// A target must have a value, and cannot be a limiter's quantity as well.
 bool AdditionalIterationDefinitionError(const IterationRow& row) {
-    if (fails_its_checks(CPValIndex(row.target_name))) return true;
     if (get_output_value(false, row.target_name) == NotFound) return true;
     const std::string_view formula = trim(columns(row.target_name, 9, static_cast<int>(row.target_name.size())));
     return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
@@ -77,10 +76,17 @@ std::optional<std::string> full_name(Completion complete, std::string_view name)
     return found ? found : complete(false, name, NamePart::key);
 }
 
-/// A limiter that watches a faulty formula has nothing sound to watch.
-bool limiter_watches_a_faulty_formula() {
-    return std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
-                       [](const TLimiter& limiter) { return limiter.on && fails_its_checks(limiter.index); });
+/// Whether the point needs a formula that fails its checks, which gives it nothing sound to aim at: as the target of
+/// an additional row, or as what a limiter watches where the power selection heeds the limiters.
+bool aims_at_a_faulty_formula() {
+    const std::span<const IterationRow> rows =
+        iterations.od.rows.first(iterations.OffDesignIteration ? iterations.N_it_add_od : 0);
+    const bool limited = limiters.max_power != PowerSetting::none;
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const IterationRow& row) { return fails_its_checks(CPValIndex(row.target_name)); }) ||
+           (limited &&
+            std::any_of(limiters.SteadyStateLimiters.begin(), limiters.SteadyStateLimiters.end(),
+                        [](const TLimiter& limiter) { return limiter.on && fails_its_checks(limiter.index); }));
 }
 
 void take(const PointOutcome& outcome) {
@@ -104,6 +110,7 @@ void TOffDesInput::FormActivate() {
 
     list_variable_inputs();
     set_max_power();
+    if (aims_at_a_faulty_formula()) return;
     take(calculate_design_conditions_point(maps_just_scaled));
 }
 
@@ -118,7 +125,7 @@ void TOffDesInput::OkBtnClick() {
     if (!UpdateLimiterInformation()) return;
     clear_unused_vane_settings();
     refresh_composed_values();
-    if (limiter_watches_a_faulty_formula()) return;
+    if (aims_at_a_faulty_formula()) return;
     ClearRecentOperands();
     mode.ApplyAnSynFactors = false;
     if (additional_rows_are_valid()) take(calculate_off_design_point());

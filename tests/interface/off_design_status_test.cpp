@@ -205,12 +205,18 @@ TEST_F(OffDesign, ARowOrALimiterAimedAtAFormulaThatFailsTheChecksOfItsSetRefuses
         set("OD Composed Values", {{"cp_val1", formula}});
         set_row("Delta Nozzle Throat Area, %", -20, 30, formula, 2.6);
         prepare();
+        EXPECT_EQ(off_design_result().status, refused ? 1 : 0);
         EXPECT_EQ(run(request).status, refused ? 1 : 0);
 
+        // The point of the preparation heeds the limiters only where its power selection asks for them.
         set("Off Design Iteration", {{"Selected", 0}});
         set("Limiter", limiter);
         prepare();
+        EXPECT_EQ(off_design_result().status, 0);
         EXPECT_EQ(run(request).status, refused ? 1 : 0);
+        set("Limiter", {{"PowerSelection", 2}});
+        prepare();
+        EXPECT_EQ(off_design_result().status, refused ? 1 : 0);
         set("Limiter", {{"Limiter1", 0}});
         prepare();
         EXPECT_EQ(run(request).status, 0);

@@ -29,5 +29,17 @@ TEST_F(OffDesignTask, TheDistortedSectorsQuantitiesCountOnlyWithTheDistortion) {
     }
 }
 
+TEST_F(OffDesignTask, TheHpSpoolsSpeedCountsWhereThePointRunsToALimiter) {
+    // Run to its maximum or its minimum limiters, the solver varies the HP spool's speed itself; within the limits
+    // the speed is the input's, as in a free run.
+    for (const auto& [selection, counts] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
+        SCOPED_TRACE(testing::Message() << "power selection " << selection);
+        set("Limiter", {{"PowerSelection", static_cast<double>(selection)}});
+        prepare();
+        InitializeIteration();
+        EXPECT_EQ(IsIterationVariable("ZXN_HPC "), counts);
+    }
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -1,7 +1,5 @@
 // The order in which a model file is read, and its small sections.
 
-#include <cstdint>
-
 #include "formulas/ZUV_Cp_val.h"
 #include "model/ZUV_global.h"
 #include "model/model_file/model_file.h"
@@ -72,7 +70,7 @@ void read_variable_geometry(const IniSection& section) {
 }
 
 void read_auto_bleed(const IniSection& section) {
-    auto_bleed.auto_bld = static_cast<std::uint8_t>(section.integer("Setting", 0));  // a byte: 256 is off
+    auto_bleed.auto_bld = byte_of(section, "Setting", 0);  // 256 is off
     auto_bleed.whd1q_ah = section.number("Max Value 1", 0);
     auto_bleed.auto_nll = section.number("Lower Switchpoint 1", 0);
     auto_bleed.auto_nlh = section.number("Upper Switchpoint 1", 0);
