@@ -192,6 +192,14 @@ TEST_F(Flow, AConDiNozzleFindsTheRegimeOfEveryAreaRatioAndJetTemperature) {
                     EXPECT_NEAR(n.exit.Ps / design.Ps, 1, 1e-4);
                 }
             }
+            // Close to the exit of a wide nozzle the flow before the shock can be colder than the first bracket of the
+            // supersonic searches reaches. In narrow ones the single gamma of the shock's formula is too coarse.
+            if (ratio >= 3) {
+                SCOPED_TRACE(testing::Message() << T8 << " K, " << ratio << ", shock close to the exit");
+                const ConDi n = con_di(0.9 * behind_shock + 0.1 * subsonic, T8, P8, ratio);
+                EXPECT_EQ(n.indicator, 22);
+                EXPECT_NEAR(n.A9 * mass_flux(n.exit) / 10, 1, 1e-4);
+            }
         }
     }
 }
