@@ -166,9 +166,9 @@ Static exit_at_area_ratio(double ratio, double T8, double P8, bool supersonic) {
 }
 
 TEST_F(Flow, AConDiNozzleFindsTheRegimeOfEveryAreaRatioAndJetTemperature) {
-    // The jet is under-expanded below the design exit pressure of its area ratio, over-expanded above it as far as
-    // a normal shock at the exit would raise it (NACA Report 1135: 1 + 2 gamma / (gamma + 1) (M^2 - 1)), and holds
-    // a shock inside from there to the pressure of a subsonic exit.
+    // The jet is under-expanded below the design exit pressure of its area ratio, fully expanded at it, over-expanded
+    // above it as far as a normal shock at the exit would raise it (NACA Report 1135: 1 + 2 gamma / (gamma + 1)
+    // (M^2 - 1)), and holds a shock inside from there to the pressure of a subsonic exit.
     constexpr double P8 = 4e5;
     for (const double T8 : {200.0, 300.0, 430.0, 600.0, 1000.0}) {
         for (const double ratio : {1.01, 1.5, 2.0, 3.0, 3.5, 5.0, 7.0, 10.0}) {
@@ -179,8 +179,10 @@ TEST_F(Flow, AConDiNozzleFindsTheRegimeOfEveryAreaRatioAndJetTemperature) {
             const struct {
                 double pamb;
                 int indicator;
-            } cases[] = {
-                {0.7 * design.Ps, 25}, {(design.Ps + behind_shock) / 2, 23}, {(behind_shock + subsonic) / 2, 22}};
+            } cases[] = {{0.7 * design.Ps, 25},
+                         {design.Ps, 24},
+                         {(design.Ps + behind_shock) / 2, 23},
+                         {(behind_shock + subsonic) / 2, 22}};
             for (const auto& c : cases) {
                 SCOPED_TRACE(testing::Message() << T8 << " K, " << ratio << ", " << c.pamb << " Pa");
                 const ConDi n = con_di(c.pamb, T8, P8, ratio);
@@ -189,6 +191,14 @@ TEST_F(Flow, AConDiNozzleFindsTheRegimeOfEveryAreaRatioAndJetTemperature) {
                 if (c.indicator != 22) {
                     EXPECT_NEAR(n.exit.Ps / design.Ps, 1, 1e-4);
                 }
+            }
+            // Close to the exit of a wide nozzle the flow before the shock can be colder than the first bracket of the
+            // supersonic searches reaches. In narrow ones the single gamma of the shock's formula is too coarse.
+            if (ratio >= 3) {
+                SCOPED_TRACE(testing::Message() << T8 << " K, " << ratio << ", shock close to the exit");
+                const ConDi n = con_di(0.9 * behind_shock + 0.1 * subsonic, T8, P8, ratio);
+                EXPECT_EQ(n.indicator, 22);
+                EXPECT_NEAR(n.A9 * mass_flux(n.exit) / 10, 1, 1e-4);
             }
         }
     }
